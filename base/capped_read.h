@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "base/error.h"
+
+namespace tivask {
+
+// The largest settings-style text file the program reads.
+inline constexpr std::size_t kSettingsFileLimit = 1024 * 1024;
+
+// Reads a UTF-8 text file of at most 1 MiB. None when the file does not
+// exist; invalid_data errors "settings file exceeds 1 MiB" and
+// "settings are not UTF-8: <description>".
+Result<std::optional<std::string>> check_settings_file_size(const std::filesystem::path& path);
+
+}  // namespace tivask

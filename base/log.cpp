@@ -1,0 +1,33 @@
+#include "base/log.h"
+
+#include <mutex>
+
+namespace tivask::log {
+
+namespace {
+std::atomic<LogLevel> g_max_level{LogLevel::off};
+std::atomic<Logger*> g_logger{nullptr};
+std::mutex g_install_mutex;
+}  // namespace
+
+LogLevel max_level() { return g_max_level.load(std::memory_order_relaxed); }
+
+void set_max_level(LogLevel level) { g_max_level.store(level, std::memory_order_relaxed); }
+
+bool install(std::unique_ptr<Logger> logger) {
+  // A concurrent installer waits for the first one to finish, then fails.
+  std::lock_guard lock(g_install_mutex);
+  if (g_logger.load(std::memory_order_acquire) != nullptr) return false;
+  // The logger lives for the rest of the process: records may arrive from
+  // threads that outlive main's locals.
+  g_logger.store(logger.release(), std::memory_order_release);
+  return true;
+}
+
+void write(LogLevel level, std::string_view target, std::string_view message) {
+  if (Logger* logger = g_logger.load(std::memory_order_acquire)) {
+    logger->log(LogRecord{level, target, message});
+  }
+}
+
+}  // namespace tivask::log

@@ -1,0 +1,55 @@
+#include "base/utf8.h"
+
+#include <fmt/format.h>
+
+namespace tivask {
+
+namespace {
+struct Invalid {
+  std::size_t offset;
+  std::size_t length;  // 0 when the input ended inside a sequence
+};
+
+std::optional<Invalid> first_invalid(std::string_view text) {
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const unsigned char c = s[i];
+    if (c < 0x80) { ++i; continue; }
+    std::size_t need;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) need = 1;
+    else if (c == 0xE0) { need = 2; lo = 0xA0; }
+    else if (c == 0xED) { need = 2; hi = 0x9F; }  // no surrogates
+    else if (c >= 0xE1 && c <= 0xEF) need = 2;
+    else if (c == 0xF0) { need = 3; lo = 0x90; }
+    else if (c >= 0xF1 && c <= 0xF3) need = 3;
+    else if (c == 0xF4) { need = 3; hi = 0x8F; }
+    else return Invalid{i, 1};
+    for (std::size_t k = 1; k <= need; ++k) {
+      if (i + k >= n) return Invalid{i, 0};
+      const unsigned char b = s[i + k];
+      const unsigned char min = k == 1 ? lo : 0x80;
+      const unsigned char max = k == 1 ? hi : 0xBF;
+      if (b < min || b > max) return Invalid{i, k};
+    }
+    i += need + 1;
+  }
+  return std::nullopt;
+}
+}  // namespace
+
+std::optional<std::size_t> utf8_error_offset(std::string_view text) {
+  if (auto bad = first_invalid(text)) return bad->offset;
+  return std::nullopt;
+}
+
+std::string utf8_error_description(std::string_view text) {
+  auto bad = first_invalid(text);
+  if (!bad) return {};
+  if (bad->length == 0) return fmt::format("incomplete utf-8 byte sequence from index {}", bad->offset);
+  return fmt::format("invalid utf-8 sequence of {} bytes from index {}", bad->length, bad->offset);
+}
+
+}  // namespace tivask

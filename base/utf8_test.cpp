@@ -1,0 +1,28 @@
+#include "base/utf8.h"
+
+#include <gtest/gtest.h>
+
+namespace tivask {
+namespace {
+
+TEST(Utf8, FirstInvalidSequence) {
+  struct Case {
+    std::string text;
+    std::optional<std::size_t> offset;
+  } cases[] = {
+      {"", std::nullopt},
+      {"plain ascii", std::nullopt},
+      {"\xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80", std::nullopt},  // CJK and an emoji
+      {"ab\xC0\xAF", 2},                                             // overlong slash
+      {"\xED\xA0\x80", 0},                                           // surrogate
+      {"\xF4\x90\x80\x80", 0},                                       // above U+10FFFF
+      {"ok\xE4\xB8", 2},                                             // cut short
+      {"\x80", 0},                                                   // lone continuation
+  };
+  for (const auto& c : cases) EXPECT_EQ(utf8_error_offset(c.text), c.offset) << c.text;
+  EXPECT_EQ(utf8_error_description("ab\xFF"), "invalid utf-8 sequence of 1 bytes from index 2");
+  EXPECT_EQ(utf8_error_description("ok\xE4\xB8"), "incomplete utf-8 byte sequence from index 2");
+}
+
+}  // namespace
+}  // namespace tivask
