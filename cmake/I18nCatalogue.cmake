@@ -22,3 +22,7 @@ target_include_directories(tivask_app PUBLIC ${CMAKE_BINARY_DIR}/generated)
 add_test(NAME i18n.literals_in_catalogue
   COMMAND Python3::Interpreter ${i18n_source_dir}/check_literals.py
           ${i18n_source_dir}/catalogue.tsv ${CMAKE_SOURCE_DIR})
+
+# Display widths of characters, for cutting names to a number of columns.
+pkg_check_modules(I18N_UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
+target_link_libraries(tivask_app PUBLIC PkgConfig::I18N_UTF8PROC)
