@@ -22,6 +22,10 @@ target_include_directories(tivask_app PUBLIC ${CMAKE_BINARY_DIR}/generated)
 add_test(NAME i18n.literals_in_catalogue
   COMMAND Python3::Interpreter ${i18n_source_dir}/check_literals.py
           ${i18n_source_dir}/catalogue.tsv ${CMAKE_SOURCE_DIR})
+add_test(NAME i18n.generator_refuses_faulty_catalogues
+  COMMAND Python3::Interpreter ${i18n_source_dir}/generate_catalogue_test.py)
+add_test(NAME i18n.literal_check_lists_missing_texts
+  COMMAND Python3::Interpreter ${i18n_source_dir}/check_literals_test.py)
 
 # Display widths of characters, for cutting names to a number of columns.
 pkg_check_modules(I18N_UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)

@@ -3,9 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <new>
 #include <string>
 #include <vector>
+
+// Counts this thread's allocations, to show that lookups make none.
+namespace {
+thread_local std::size_t g_allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++g_allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace tivask::i18n {
 namespace {
@@ -118,6 +133,20 @@ TEST(CatalogueTest, TranslateKeyReadsTheCatalogueInEveryLanguage) {
     EXPECT_EQ(translate_key(language, "not.a_key"), "not.a_key");
     EXPECT_EQ(translate_key(language, "Cancel"), "Cancel");
   }
+}
+
+TEST(CatalogueTest, LookupsAllocateNothing) {
+  const std::size_t before = g_allocations;
+  std::int64_t sum = 0;
+  for (UiLanguage language : kAllLanguages) {
+    sum += i18n_key_index("settings.sidebar.ssh") + i18n_key_index("missing.key_here");
+    sum += i18n_text_index("No") + i18n_text_index("Cancel") + i18n_text_index("absent text");
+    sum += static_cast<std::int64_t>(translate_text(language, "否", "No").size());
+    sum += static_cast<std::int64_t>(translate_key(language, "common.cancel").size());
+    sum += static_cast<std::int64_t>(catalogue_text(language, catalogue_entry("cloud.s3")).size());
+  }
+  EXPECT_EQ(g_allocations, before);
+  EXPECT_GT(sum, 0);
 }
 
 TEST(CatalogueTest, LanguageNamesInTheirOwnBlocks) {
