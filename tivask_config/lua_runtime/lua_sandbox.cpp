@@ -45,7 +45,18 @@ LuaSandbox::LuaSandbox(const SandboxLimits& limits)
   state_ = lua_newstate(&LuaSandbox::allocate, this);
   if (state_ == nullptr) return;
   *static_cast<LuaSandbox**>(lua_getextraspace(state_)) = this;
-  open_luau_library(state_, limits_.os_and_debug);
+  // Opening the libraries allocates: run it protected so running out of
+  // memory here is a failed construction, not an abort.
+  lua_pushcfunction(state_, [](lua_State* L) -> int {
+    open_luau_library(L, lua_toboolean(L, 1) != 0);
+    return 0;
+  });
+  lua_pushboolean(state_, limits_.os_and_debug);
+  if (lua_pcall(state_, 1, 0, 0) != LUA_OK) {
+    lua_close(state_);
+    state_ = nullptr;
+    return;
+  }
   // One interrupt per VM instruction: loops and calls all pass through here.
   lua_sethook(state_, &LuaSandbox::count_hook, LUA_MASKCOUNT, 1);
 }

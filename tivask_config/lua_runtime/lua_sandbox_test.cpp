@@ -90,3 +90,16 @@ TEST(LuaSandbox, ErrorsNameTheChunkAndLine) {
 
 }  // namespace
 }  // namespace tivask
+
+namespace tivask {
+namespace {
+
+TEST(LuaSandbox, TooLittleMemoryForTheLibrariesIsAFailedConstruction) {
+  SandboxLimits limits;
+  limits.memory_bytes = 4096;
+  LuaSandbox sandbox(limits);
+  EXPECT_FALSE(sandbox.valid());
+}
+
+}  // namespace
+}  // namespace tivask
