@@ -165,13 +165,7 @@ int register_config_builder(lua_State* L) {
 // ---- host functions ----
 
 int host_array(lua_State* L) {
-  if (lua_isnoneornil(L, 1)) {
-    lua_settop(L, 0);
-    lua_newtable(L);
-  } else {
-    luaL_checktype(L, 1, LUA_TTABLE);
-    lua_settop(L, 1);
-  }
+  table_argument_or_new(L);
   lua_createtable(L, 0, 1);
   lua_pushboolean(L, 1);
   lua_setfield(L, -2, kArrayMarkerField);

@@ -29,4 +29,16 @@ std::optional<std::string> lua_protected_call(lua_State* L, int value_index, Bod
   return text;
 }
 
+// The first argument of a host function that takes "a table or nothing":
+// leaves exactly that table (a new one for nil or none) at index 1.
+inline void table_argument_or_new(lua_State* L) {
+  if (lua_isnoneornil(L, 1)) {
+    lua_settop(L, 0);
+    lua_newtable(L);
+  } else {
+    luaL_checktype(L, 1, LUA_TTABLE);
+    lua_settop(L, 1);
+  }
+}
+
 }  // namespace tivask

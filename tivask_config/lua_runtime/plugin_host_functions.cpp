@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/utf8.h"
+#include "tivask_config/lua_runtime/lua_protected_call.h"
 
 namespace tivask {
 
@@ -38,13 +39,7 @@ int plugin_authorize(lua_State* L) {
 }
 
 int plugin_array(lua_State* L) {
-  if (lua_isnoneornil(L, 1)) {
-    lua_settop(L, 0);
-    lua_newtable(L);
-  } else {
-    luaL_checktype(L, 1, LUA_TTABLE);
-    lua_settop(L, 1);
-  }
+  table_argument_or_new(L);
   push_array_marker(L);
   lua_setmetatable(L, 1);
   return 1;
