@@ -68,6 +68,8 @@ Result<std::optional<std::string>> read_settings_text(const std::filesystem::pat
   return std::optional<std::string>(std::move(text));
 }
 
+Result<LockFile> lock_settings_file(const std::filesystem::path& path) { return take_settings_lock(path, /*wait=*/true); }
+
 Result<SettingsMap> load_settings_map(const std::filesystem::path& path) {
   auto text = read_settings_text(path);
   if (!text) return fail(text.error());
@@ -82,7 +84,7 @@ SettingsMap load_settings_map_or_empty(const std::filesystem::path& path) {
 
 Status rewrite_settings_file(const std::filesystem::path& path,
                              const std::function<std::string(std::string_view)>& rewrite) {
-  auto lock = take_settings_lock(path, /*wait=*/true);
+  auto lock = lock_settings_file(path);
   if (!lock) return fail(lock.error());
   auto current = read_settings_text(path);
   if (!current) return fail(current.error());

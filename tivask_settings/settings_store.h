@@ -12,6 +12,7 @@
 
 #include "base/config_dir.h"
 #include "base/error.h"
+#include "base/lock_file.h"
 #include "tivask_settings/settings_text.h"
 
 namespace tivask::settings {
@@ -49,6 +50,11 @@ struct SettingsSaveRequest {
 // The new text, or the error's display text.
 std::expected<std::string, std::string> run_settings_save_job(const SettingsSaveRequest& request,
                                                               const std::filesystem::path& path = settings_file_path());
+
+// Takes the lock that serialises the writers of the settings file at `path`,
+// waiting a short while for another window's save; would_block
+// "settings are being saved by another window" when it does not end.
+Result<LockFile> lock_settings_file(const std::filesystem::path& path = settings_file_path());
 
 // The read-modify-write shared by every plain writer of the file: takes the
 // lock (waiting briefly), reads the current text (missing = empty), writes
