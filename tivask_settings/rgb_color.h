@@ -3,7 +3,9 @@
 // engine configuration: three 8-bit channels, and the same with alpha.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tivask::settings {
 
@@ -37,6 +39,13 @@ struct RgbaColor {
   static constexpr RgbaColor opaque(RgbColor c) { return RgbaColor{c.r, c.g, c.b, 255}; }
   constexpr RgbColor rgb() const { return RgbColor{r, g, b}; }
 };
+
+// The value of an ASCII hexadecimal digit of either case, or -1.
+int hex_digit_value(char c);
+
+// "#rrggbb" or "0xrrggbb" (lower-case x), digits in either case; the form
+// colours take in the engine configuration.
+std::optional<RgbColor> parse_rgb_text(std::string_view text);
 
 // "rrggbb" in lower case (tests and diagnostics).
 std::string to_hex(RgbColor color);

@@ -52,13 +52,6 @@ std::optional<Value> match(std::string_view text, const std::array<SettingsWord<
   return match_settings_word<Value>(trim_unicode(text), words, word_case);
 }
 
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 }  // namespace
 
 std::string_view ui_language_code(UiLanguage language) { return kLanguageCodes[static_cast<std::size_t>(language)].word; }
@@ -69,7 +62,7 @@ std::optional<RgbColor> parse_settings_hex_color(std::string_view text) {
   if (text.size() != 3 && text.size() != 6) return std::nullopt;
   std::array<int, 6> digits{};
   for (std::size_t i = 0; i < text.size(); ++i) {
-    digits[i] = hex_digit(text[i]);
+    digits[i] = hex_digit_value(text[i]);
     if (digits[i] < 0) return std::nullopt;
   }
   const auto channel = [&](std::size_t i) {
