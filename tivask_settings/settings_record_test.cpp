@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <type_traits>
 
 #include "testing/test_support.h"
@@ -210,6 +211,64 @@ TEST(SettingsRecord, WordValuedKeys) {
       {"terminal_effect_animation=ALWAYS", FIELD(terminal_effect.animation), show(EffectAnimation::focused)},
       {"terminal_effect_animation=off", FIELD(terminal_effect.animation), show(EffectAnimation::off)},
   });
+}
+
+// Each accepted word, in variant order, gives the variant of its position;
+// keys that ignore case accept it in capitals too, exact keys do not.
+TEST(SettingsRecord, EveryAcceptedWordInVariantOrder) {
+  struct WordKey {
+    std::string key;
+    std::vector<std::string> words;
+    std::string (*field)(const SettingsRecord&);
+    bool exact;
+  };
+  const std::vector<WordKey> keys = {
+      {"scrollbar_visibility", {"auto", "hover", "always"}, FIELD(scrollbar_visibility), false},
+      {"app_icon",
+       {"titanium", "glacier", "ice-blue", "cobalt", "midnight-blue", "steel-blue", "glass-blue", "porcelain-blue",
+        "deep-blue", "mist-violet", "violet", "night-violet", "silver-violet", "ice-cyan", "cyan", "polar-cyan",
+        "cool-mint", "emerald", "night-mint", "porcelain", "graphite", "monochrome", "sage-light", "sage-dark",
+        "graphite-violet"},
+       FIELD(app_icon), false},
+      {"ligatures", {"on", "off", "theme"}, FIELD(ligatures), false},
+      {"text_antialiasing", {"grayscale", "subpixel", "system"}, FIELD(text_antialiasing), false},
+      {"cursor_shape", {"block", "bar", "underline", "hollow"}, FIELD(cursor_shape), false},
+      {"cursor_motion", {"off", "smooth"}, FIELD(cursor_motion), false},
+      {"accept", {"right", "tab", "both"}, FIELD(accept), false},
+      {"completion_style", {"inline", "popup", "hybrid"}, FIELD(completion_style), false},
+      {"tabs_position", {"sidebar", "top"}, FIELD(tabs_position), false},
+      {"tab_reveal", {"slide", "instant"}, FIELD(tab_reveal), false},
+      {"density", {"standard", "compact"}, FIELD(density), false},
+      {"new_tab_position", {"after_current", "end"}, FIELD(new_tab_position), false},
+      {"windowing_behavior", {"use_new", "use_any_existing", "use_existing"}, FIELD(windowing_behavior), false},
+      {"cell_width_mode", {"compact", "relaxed"}, FIELD(cell_width_mode), false},
+      {"vcs_display", {"auto", "git", "svn"}, FIELD(vcs_display), false},
+      {"bell", {"off", "visual", "audible", "both"}, FIELD(bell), false},
+      {"notification_duration", {"default", "5", "10", "30", "90", "persistent"}, FIELD(notification_duration), false},
+      {"blur", {"none", "mica", "mica-alt", "aero", "acrylic"}, FIELD(blur), false},
+      {"background_media_kind", {"image", "video", "gif"}, FIELD(background_media_kind), false},
+      {"ssh_proxy_mode", {"off", "system", "custom"}, FIELD(ssh_proxy_mode), false},
+      {"quick_terminal_mode", {"dedicated", "existing"}, FIELD(quick_terminal.mode), true},
+      {"terminal_effect_animation", {"off", "focused", "always"}, FIELD(terminal_effect.animation), true},
+  };
+  for (const auto& [key, words, field, exact] : keys) {
+    const std::string fallback = field(record_of(""));
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      EXPECT_EQ(field(record_of(key + "=" + words[i])), std::to_string(i)) << key << "=" << words[i];
+      std::string upper = words[i];
+      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (upper == words[i]) continue;
+      const std::string expected = exact ? fallback : std::to_string(i);
+      EXPECT_EQ(field(record_of(key + " = " + upper + " ")), expected) << key << "=" << upper;
+    }
+  }
+  const std::vector<std::string> languages = {"zh-CN", "en-US", "zh-TW", "fr-FR", "de-DE", "es-ES",
+                                              "pt-BR", "it-IT", "ru-RU", "ja-JP", "ko-KR"};
+  for (std::size_t i = 0; i < languages.size(); ++i) {
+    EXPECT_EQ(record_of("language=" + languages[i]).language, static_cast<UiLanguage>(i)) << languages[i];
+  }
+  const std::vector<std::pair<std::string, std::uint32_t>> sleeps = {{"0", 0}, {"5", 5}, {"15", 15}, {"30", 30}, {"60", 60}};
+  for (const auto& [word, minutes] : sleeps) EXPECT_EQ(record_of("tab_sleep_minutes=" + word).tab_sleep_minutes, minutes);
 }
 
 TEST(SettingsRecord, NumbersClampAndDefault) {
