@@ -6,12 +6,6 @@
 
 namespace tivask::settings {
 
-const std::vector<std::string_view> kAiHookAgentKeys = {
-    "ai_hooks_claude", "ai_hooks_codex", "ai_hooks_opencode", "ai_hooks_pi",        "ai_hooks_copilot",
-    "ai_hooks_grok",   "ai_hooks_omp",   "ai_hooks_cursor",   "ai_hooks_kimi",      "ai_hooks_qoder",
-    "ai_hooks_codebuddy", "ai_hooks_qwen", "ai_hooks_droid", "ai_hooks_antigravity",
-};
-
 std::vector<SettingsEntry> exclusive_switch_entries(
     std::string_view selected, const std::vector<std::pair<std::string_view, std::string_view>>& pairs) {
   std::vector<SettingsEntry> entries;

@@ -1,6 +1,7 @@
 #pragma once
 // Turning a settings page's choice into the entries to save.
 
+#include <array>
 #include <expected>
 #include <optional>
 #include <string>
@@ -32,7 +33,11 @@ std::expected<std::vector<SettingsEntry>, std::string> terminal_effect_path_entr
     const std::vector<std::string>& paths);
 
 // The fourteen per-agent hook switches, in order.
-extern const std::vector<std::string_view> kAiHookAgentKeys;
+inline constexpr std::array<std::string_view, 14> kAiHookAgentKeys = {
+    "ai_hooks_claude", "ai_hooks_codex",  "ai_hooks_opencode",  "ai_hooks_pi",   "ai_hooks_copilot",
+    "ai_hooks_grok",   "ai_hooks_omp",    "ai_hooks_cursor",    "ai_hooks_kimi", "ai_hooks_qoder",
+    "ai_hooks_codebuddy", "ai_hooks_qwen", "ai_hooks_droid", "ai_hooks_antigravity",
+};
 
 // ai_hooks and every per-agent key, all "1" or all "0".
 std::vector<SettingsEntry> ai_hook_entries(bool enabled);
