@@ -1,0 +1,137 @@
+#include "tivask_app/config/unicode_text.h"
+
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
+#include <unicode/utf8.h>
+
+#include <vector>
+
+namespace tivask::config {
+namespace {
+
+std::u16string to_utf16(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (char32_t c : code_points(text)) {
+    if (c > 0xFFFF) {
+      out.push_back(static_cast<char16_t>(U16_LEAD(c)));
+      out.push_back(static_cast<char16_t>(U16_TRAIL(c)));
+    } else {
+      out.push_back(static_cast<char16_t>(c));
+    }
+  }
+  return out;
+}
+
+std::string to_utf8(const std::u16string& text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    UChar32 c;
+    U16_NEXT(text.data(), i, text.size(), c);
+    out += utf8_encode(static_cast<char32_t>(c));
+  }
+  return out;
+}
+
+using CaseMapper = int32_t (*)(UChar*, int32_t, const UChar*, int32_t, const char*, UErrorCode*);
+
+std::string map_case(std::string_view text, CaseMapper mapper) {
+  bool ascii = true;
+  for (unsigned char ch : text) ascii = ascii && ch < 0x80;
+  if (ascii) {
+    std::string out(text);
+    const bool lower = mapper == &u_strToLower;
+    for (char& ch : out) {
+      if (lower && ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+      if (!lower && ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    }
+    return out;
+  }
+  const std::u16string source = to_utf16(text);
+  std::u16string mapped(source.size() * 3 + 4, u'\0');
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t length = mapper(reinterpret_cast<UChar*>(mapped.data()), static_cast<int32_t>(mapped.size()),
+                                reinterpret_cast<const UChar*>(source.data()),
+                                static_cast<int32_t>(source.size()), "", &status);
+  if (U_FAILURE(status)) return std::string(text);
+  mapped.resize(static_cast<std::size_t>(length));
+  return to_utf8(mapped);
+}
+
+}  // namespace
+
+std::string unicode_lower(std::string_view text) { return map_case(text, &u_strToLower); }
+
+std::string unicode_upper(std::string_view text) { return map_case(text, &u_strToUpper); }
+
+std::string ascii_lower(std::string_view text) {
+  std::string out(text);
+  for (char& ch : out) {
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  }
+  return out;
+}
+
+std::u32string code_points(std::string_view text) {
+  std::u32string out;
+  std::int32_t i = 0;
+  const auto length = static_cast<std::int32_t>(text.size());
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  while (i < length) {
+    UChar32 c;
+    U8_NEXT(bytes, i, length, c);
+    out.push_back(c < 0 ? U'\uFFFD' : static_cast<char32_t>(c));
+  }
+  return out;
+}
+
+std::size_t code_point_count(std::string_view text) {
+  std::size_t count = 0;
+  for (unsigned char ch : text) count += (ch & 0xC0) != 0x80;
+  return count;
+}
+
+std::string utf8_encode(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+  return out;
+}
+
+bool is_unicode_space(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_WHITE_SPACE); }
+
+std::string_view trim_unicode_space(std::string_view text) {
+  // Walk scalar by scalar from each end; white space is never part of a
+  // multi-byte sequence's continuation, so byte offsets stay on boundaries.
+  const std::u32string points = code_points(text);
+  std::size_t begin = 0;
+  std::size_t begin_byte = 0;
+  while (begin < points.size() && is_unicode_space(points[begin])) {
+    begin_byte += utf8_encode(points[begin]).size();
+    ++begin;
+  }
+  std::size_t end = points.size();
+  std::size_t end_byte = text.size();
+  while (end > begin && is_unicode_space(points[end - 1])) {
+    end_byte -= utf8_encode(points[end - 1]).size();
+    --end;
+  }
+  return text.substr(begin_byte, end_byte - begin_byte);
+}
+
+}  // namespace tivask::config
