@@ -43,7 +43,9 @@ std::optional<std::pair<std::string, std::string>> named_key_word(config::KeyNam
   const std::string_view text = name.text();
   if (text.size() >= 2 && text.size() <= 3 && text[0] == 'F') {
     const int n = std::stoi(std::string(text.substr(1)));
-    if (n >= 1 && n <= 24) return std::pair{"f" + std::to_string(n), std::string(text)};
+    std::string word(text);
+    word[0] = 'f';
+    if (n >= 1 && n <= 24) return std::pair{std::move(word), std::string(text)};
   }
   return std::nullopt;
 }
