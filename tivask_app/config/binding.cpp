@@ -6,6 +6,7 @@
 
 #include "tivask_app/config/toml_value_text.h"
 #include "tivask_app/config/unicode_text.h"
+#include "tivask_settings/ascii_case.h"
 
 namespace tivask::config {
 namespace {
@@ -25,7 +26,7 @@ bool is_mouse_action(const BindingAction& action) { return std::holds_alternativ
 }  // namespace
 
 Result<BindingField> read_binding_field_name(std::string_view name) {
-  const std::string lowered = ascii_lower(name);
+  const std::string lowered = settings::ascii_lowercase(name);
   for (std::size_t i = 0; i < field_names.size(); ++i) {
     if (field_names[i] == lowered) return static_cast<BindingField>(i);
   }

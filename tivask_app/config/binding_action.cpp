@@ -4,6 +4,8 @@
 
 #include "tivask_app/config/toml_value_text.h"
 #include "tivask_app/config/unicode_text.h"
+#include "tivask_settings/unicode_text.h"
+#include "tivask_settings/ascii_case.h"
 
 namespace tivask::config {
 namespace {
@@ -38,8 +40,8 @@ Result<BindingAction> read_binding_action(const toml::node& value) {
 }
 
 std::optional<BindingAction> read_override_action(std::string_view text) {
-  const std::string_view trimmed = trim_unicode_space(text);
-  if (ascii_lower(trimmed) == "unbound") return PlainAction::none;
+  const std::string_view trimmed = settings::trim_unicode(text);
+  if (settings::ascii_lowercase(trimmed) == "unbound") return PlainAction::none;
   if (auto plain = read_plain(trimmed)) return *plain;
   return std::nullopt;
 }

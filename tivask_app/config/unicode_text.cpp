@@ -66,14 +66,6 @@ std::string unicode_lower(std::string_view text) { return map_case(text, &u_strT
 
 std::string unicode_upper(std::string_view text) { return map_case(text, &u_strToUpper); }
 
-std::string ascii_lower(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out) {
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  }
-  return out;
-}
-
 std::u32string code_points(std::string_view text) {
   std::u32string out;
   std::int32_t i = 0;
@@ -85,12 +77,6 @@ std::u32string code_points(std::string_view text) {
     out.push_back(c < 0 ? U'\uFFFD' : static_cast<char32_t>(c));
   }
   return out;
-}
-
-std::size_t code_point_count(std::string_view text) {
-  std::size_t count = 0;
-  for (unsigned char ch : text) count += (ch & 0xC0) != 0x80;
-  return count;
 }
 
 std::string utf8_encode(char32_t c) {
@@ -111,27 +97,6 @@ std::string utf8_encode(char32_t c) {
     out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
   }
   return out;
-}
-
-bool is_unicode_space(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_WHITE_SPACE); }
-
-std::string_view trim_unicode_space(std::string_view text) {
-  // Walk scalar by scalar from each end; white space is never part of a
-  // multi-byte sequence's continuation, so byte offsets stay on boundaries.
-  const std::u32string points = code_points(text);
-  std::size_t begin = 0;
-  std::size_t begin_byte = 0;
-  while (begin < points.size() && is_unicode_space(points[begin])) {
-    begin_byte += utf8_encode(points[begin]).size();
-    ++begin;
-  }
-  std::size_t end = points.size();
-  std::size_t end_byte = text.size();
-  while (end > begin && is_unicode_space(points[end - 1])) {
-    end_byte -= utf8_encode(points[end - 1]).size();
-    --end;
-  }
-  return text.substr(begin_byte, end_byte - begin_byte);
 }
 
 }  // namespace tivask::config

@@ -3,6 +3,7 @@
 #include "tivask_app/config/default_bindings.h"
 #include "tivask_app/config/unicode_text.h"
 #include "tivask_app/input/keystroke.h"
+#include "tivask_settings/ascii_case.h"
 
 namespace tivask::input {
 namespace {
@@ -66,7 +67,7 @@ std::optional<UiAction> select_tab_action(PlainAction action) {
 }  // namespace
 
 std::string normalize_keystroke_text(std::string_view text) {
-  std::string out = config::ascii_lower(text);
+  std::string out = settings::ascii_lowercase(text);
   replace_all(out, "plus", "\x01");
   replace_all(out, "minus", "\x02");
   for (char& c : out) {

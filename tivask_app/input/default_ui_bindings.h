@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tivask_app/config/binding_action.h"
-#include "tivask_app/input/keybind_lines.h"
+#include "tivask_app/input/keybind_overrides.h"
 #include "tivask_app/input/ui_keymap.h"
 
 namespace tivask::input {

@@ -5,6 +5,7 @@
 #include "tivask_app/config/default_bindings.h"
 #include "tivask_app/config/unicode_text.h"
 #include "tivask_app/input/keystroke.h"
+#include "tivask_settings/unicode_text.h"
 
 namespace tivask::input {
 namespace {
@@ -129,7 +130,7 @@ bool row_matches_query(std::string_view search_text, std::string_view query) {
   std::string word;
   auto matches = [&] { return word.empty() || search_text.find(word) != std::string_view::npos; };
   for (char32_t c : config::code_points(query)) {
-    if (config::is_unicode_space(c)) {
+    if (settings::is_unicode_whitespace(c)) {
       if (!matches()) return false;
       word.clear();
     } else {

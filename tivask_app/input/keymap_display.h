@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tivask_app/config/binding.h"
-#include "tivask_app/input/keybind_lines.h"
+#include "tivask_app/input/keybind_overrides.h"
 
 namespace tivask::input {
 

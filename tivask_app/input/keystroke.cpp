@@ -3,6 +3,7 @@
 #include <array>
 
 #include "tivask_app/config/unicode_text.h"
+#include "tivask_settings/unicode_text.h"
 
 namespace tivask::input {
 namespace {
@@ -57,7 +58,7 @@ std::optional<std::pair<std::string, std::string>> key_part(const BoundKey& key)
   if (!logical) return std::nullopt;
   if (const auto* name = std::get_if<config::KeyName>(&logical->key)) return named_key_word(*name);
   if (const auto* ch = std::get_if<config::CharacterKey>(&logical->key)) {
-    if (config::code_point_count(ch->text) != 1) return std::nullopt;
+    if (settings::count_chars(ch->text) != 1) return std::nullopt;
     std::string word = config::unicode_lower(ch->text);
     if (word == "+") word = "plus";
     return std::pair{word, config::unicode_upper(ch->text)};
@@ -91,7 +92,7 @@ std::optional<BoundKey> parse_key_code(std::string_view word) {
   if (word == "esc") return config::named(config::named_key("Escape"));
   if (word == "plus") return config::character("+");
   if (word == "minus") return config::character("-");
-  if (config::code_point_count(word) == 1) return config::character(std::string(word));
+  if (settings::count_chars(word) == 1) return config::character(std::string(word));
   return std::nullopt;
 }
 
@@ -100,7 +101,7 @@ std::optional<Keystroke> read_keystroke(std::string_view text) {
   std::optional<BoundKey> key;
   while (true) {
     const auto plus = text.find('+');
-    const std::string_view raw = config::trim_unicode_space(text.substr(0, plus));
+    const std::string_view raw = settings::trim_unicode(text.substr(0, plus));
     if (raw.empty()) return std::nullopt;
     const std::string part = config::unicode_lower(raw);
     if (part == "ctrl" || part == "control") {
@@ -153,7 +154,7 @@ std::string keystroke_text_label(std::string_view text) {
 }
 
 RecordedKeystroke record_keystroke(std::string_view key_name, bool control, bool alt, bool shift, bool platform) {
-  std::string name = config::unicode_lower(config::trim_unicode_space(key_name));
+  std::string name = config::unicode_lower(settings::trim_unicode(key_name));
   if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') name = "digit" + name;
   static constexpr std::string_view modifier_names[] = {
       "alt", "win", "ctrl", "meta", "shift", "super", "control", "command",

@@ -13,6 +13,7 @@
 #include "tivask_app/input/legacy_key_sequence.h"
 #include "tivask_app/input/terminal_key_event.h"
 #include "tivask_app/input/win32_key_record.h"
+#include "tivask_settings/unicode_text.h"
 
 namespace tivask::input {
 namespace {
@@ -100,7 +101,7 @@ std::optional<std::string> other_key(const UiKeystroke& ks) {
   }
   if (m.alt) {
     if (ks.key_char && !ks.key_char->empty()) return "\x1b" + *ks.key_char;
-    if (config::code_point_count(ks.key) == 1) return "\x1b" + ks.key;
+    if (settings::count_chars(ks.key) == 1) return "\x1b" + ks.key;
   }
   return std::nullopt;
 }
