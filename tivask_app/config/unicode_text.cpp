@@ -1,10 +1,9 @@
 #include "tivask_app/config/unicode_text.h"
 
-#include <unicode/uchar.h>
 #include <unicode/ustring.h>
-#include <unicode/utf8.h>
+#include <unicode/utf16.h>
 
-#include <vector>
+#include "tivask_settings/unicode_text.h"
 
 namespace tivask::config {
 namespace {
@@ -68,14 +67,7 @@ std::string unicode_upper(std::string_view text) { return map_case(text, &u_strT
 
 std::u32string code_points(std::string_view text) {
   std::u32string out;
-  std::int32_t i = 0;
-  const auto length = static_cast<std::int32_t>(text.size());
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  while (i < length) {
-    UChar32 c;
-    U8_NEXT(bytes, i, length, c);
-    out.push_back(c < 0 ? U'\uFFFD' : static_cast<char32_t>(c));
-  }
+  for (std::size_t pos = 0; pos < text.size();) out.push_back(settings::next_char(text, pos));
   return out;
 }
 
