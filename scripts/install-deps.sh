@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # core libraries
   libfmt-dev nlohmann-json3-dev libutf8proc-dev libre2-dev
-  liblua5.4-dev libtomlplusplus-dev libyaml-cpp-dev
+  liblua5.4-dev libtomlplusplus-dev libyaml-cpp-dev libicu-dev
   # user interface
   qt6-base-dev
   # shells the integration scripts are tested against
