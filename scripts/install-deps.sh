@@ -9,7 +9,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # core libraries
-  libfmt-dev nlohmann-json3-dev libutf8proc-dev libre2-dev
+  libfmt-dev nlohmann-json3-dev libutf8proc-dev libicu-dev libre2-dev
   liblua5.4-dev libtomlplusplus-dev libyaml-cpp-dev
   # user interface
   qt6-base-dev
