@@ -1,5 +1,6 @@
 // How long the UI waits for a pane's terminal while the shell floods it with
-// output: the view takes the fair lock, holds it as a frame would, lets go.
+// output: once per frame the view takes the fair lock, holds it as painting
+// would, and lets go.
 
 #include <benchmark/benchmark.h>
 
@@ -37,9 +38,10 @@ void BM_PtyUiLockWaitUnderFlood(benchmark::State& state) {
       auto guard = session->terminal()->lock();
       samples.push_back(mirvol_bench::micros(std::chrono::steady_clock::now() - start));
       benchmark::DoNotOptimize(guard->columns());
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // One frame at 60 Hz.
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
   }
   running = false;
   pump.join();
@@ -48,6 +50,6 @@ void BM_PtyUiLockWaitUnderFlood(benchmark::State& state) {
   state.counters["max_us"] = mirvol_bench::percentile(samples, 1.0);
 }
 
-BENCHMARK(BM_PtyUiLockWaitUnderFlood)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(1000);
+BENCHMARK(BM_PtyUiLockWaitUnderFlood)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(400);
 
 }  // namespace
