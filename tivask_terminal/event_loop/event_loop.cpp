@@ -7,8 +7,14 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <atomic>
+
 #include "base/log.h"
 #include "base/thread.h"
+#include "tivask_terminal/tty/boot_trace.h"
 
 namespace tivask::terminal {
 namespace {
@@ -19,6 +25,50 @@ constexpr std::uint64_t kChildKey = 2;
 // Read passes after the shell exited, for what it wrote before; a background
 // job that keeps writing must not hold the loop forever.
 constexpr int kMaxFinalPasses = 16;
+
+// Process-wide counters of the boot trace.
+std::atomic<std::uint64_t> g_reads{0};
+std::atomic<std::uint64_t> g_empty_wakes{0};
+std::atomic<std::uint64_t> g_writes{0};
+
+void trace_read(std::string_view bytes) {
+  if (!tty::boot_trace_enabled()) return;
+  const auto count = ++g_reads;
+  if (count == 1) tty::boot_trace("first conout bytes");
+  if (count <= 12) {
+    tty::boot_trace(fmt::format("conout chunk {} ({} bytes): {}", count, bytes.size(), tty::escape_for_trace(bytes)));
+  }
+}
+
+void trace_write(std::string_view bytes) {
+  if (!tty::boot_trace_enabled()) return;
+  const auto count = ++g_writes;
+  if (count <= 12) {
+    tty::boot_trace(fmt::format("conin write {} ({} bytes): {}", count, bytes.size(), tty::escape_for_trace(bytes)));
+  }
+}
+
+// The grid as a resize leaves it; screen rows holding the prompt glyph U+276F
+// show where a shell redrew its prompt.
+void resize_trace(std::string_view phase, const Term& term) {
+  if (!tty::resize_trace_enabled()) return;
+  std::vector<std::size_t> prompts;
+  for (std::size_t line = 0; line < term.screen_lines(); ++line) {
+    const auto& row = term.grid().row(Line(static_cast<std::int32_t>(line)));
+    for (std::size_t column = 0; column < term.columns(); ++column) {
+      if (row[Column(static_cast<std::uint32_t>(column))].c == U'\u276F') {
+        prompts.push_back(line);
+        break;
+      }
+    }
+  }
+  const auto& cursor = term.grid().cursor;
+  const auto line = fmt::format(
+      "[tivask:resize-trace] {} grid={}x{} cursor={}:{} wrap={} history={} display_offset={} prompts={}\n", phase,
+      term.columns(), term.screen_lines(), cursor.point.line.value, cursor.point.column.value, cursor.pending_wrap,
+      term.history_size(), term.grid().display_offset(), prompts);
+  std::fwrite(line.data(), 1, line.size(), stderr);
+}
 
 template <class... Ts>
 struct Overloaded : Ts... {
@@ -163,6 +213,7 @@ std::size_t EventLoop::read_pass() {
         log::debug(kTarget, "pty read failed: {}", read.error().what());
       }
     }
+    if (got > 0) trace_read(std::string_view(buffer_.data() + unprocessed, got));
     unprocessed += got;
     if (unprocessed == 0) break;
 
@@ -193,12 +244,16 @@ std::size_t EventLoop::read_pass() {
       }
     }
     fed += process_output(output_, **data, mailbox_, batch);
+    resize_trace("after-pty-read", **data);
     processed += unprocessed;
     unprocessed = 0;
     if (output_ended_) break;
   }
   // Output held back by a synchronized update does not need a redraw.
   if (processed > 0 && output_.processor.sync_buffer_len() < fed) post(event::Wakeup{});
+  if (processed == 0 && tty::boot_trace_enabled() && ++g_empty_wakes <= 8) {
+    tty::boot_trace("pty_read: readable wake with no bytes");
+  }
   if (output_ended_) drop_pending_writes();
   data.reset();
   return processed;
@@ -223,6 +278,7 @@ void EventLoop::write_pass() {
       return;
     }
     if (put->bytes == 0) return;
+    trace_write(std::string_view(current.bytes).substr(current.written, put->bytes));
     current.written += put->bytes;
     if (current.written == current.bytes.size()) current_write_.reset();
   }
@@ -241,7 +297,9 @@ void EventLoop::resize(PendingResize kind, tty::WindowSize size) {
   }
   {
     auto guard = terminal_->lock();
+    resize_trace("before-resize", *guard);
     guard->resize(std::max<std::uint16_t>(size.columns, 1), std::max<std::uint16_t>(size.lines, 1));
+    resize_trace(kind == PendingResize::full ? "after-resize" : "after-resize-grid", *guard);
   }
   if (kind == PendingResize::full) {
     pty_->resize(size);

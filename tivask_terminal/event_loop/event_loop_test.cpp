@@ -1,6 +1,7 @@
 #include "tivask_terminal/event_loop/event_loop.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 
@@ -211,6 +212,45 @@ TEST(EventLoop, BurstWhileTheViewHoldsTheTerminalArrivesWholeAndInOrder) {
   expected += "END";
   EXPECT_EQ(seen->size(), expected.size());
   EXPECT_TRUE(*seen == expected);
+}
+
+TEST(EventLoop, ALargePasteIsWrittenWholeAsRoomFrees) {
+  // Far more than the pty takes at once; cat echoes it back untouched.
+  std::string paste;
+  for (int i = 0; paste.size() < 300 * 1024; ++i) paste += "chunk" + std::to_string(i) + ";";
+  auto seen = std::make_shared<std::string>();
+  Pane pane(sh("stty raw -echo; printf R; exec cat"), kSize, {}, std::make_unique<test::RecordingSideChannels>(seen));
+  pane.start();
+  ASSERT_TRUE(pane.wait_for_screen("R"));
+  pane.sender().write(paste);
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (std::chrono::steady_clock::now() < deadline) {
+    {
+      auto guard = pane.terminal->lock();  // the scanner runs under this lock
+      if (seen->size() >= paste.size() + 1) break;
+    }
+    std::this_thread::sleep_for(10ms);
+  }
+  auto guard = pane.terminal->lock();
+  EXPECT_TRUE(*seen == "R" + paste) << seen->size() << " of " << paste.size() + 1;
+}
+
+TEST(EventLoop, AHungUpPtyDoesNotSpinWhileTheShellLivesOn) {
+  // The shell closes every descriptor of the pty but keeps running.
+  Pane pane(sh("exec >/dev/null 2>&1 </dev/null; sleep 0.6"));
+  rusage before{};
+  ::getrusage(RUSAGE_SELF, &before);
+  pane.start();
+  const auto events = pane.events_until_exit();
+  rusage after{};
+  ::getrusage(RUSAGE_SELF, &after);
+  ASSERT_EQ(test::count_of<event::ChildExit>(events), 1u);
+  const auto cpu = [](const rusage& usage) {
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  };
+  // A spinning loop would burn the whole 0.6 s.
+  EXPECT_LT(cpu(after) - cpu(before), 0.3);
 }
 
 TEST(EventLoop, SynchronizedUpdateShowsAfterItsDeadline) {
