@@ -22,9 +22,9 @@ namespace {
 constexpr std::string_view kTarget = "tivask_terminal::event_loop";
 constexpr std::uint64_t kPtyKey = 1;
 constexpr std::uint64_t kChildKey = 2;
-// Read passes after the shell exited, for what it wrote before; a background
-// job that keeps writing must not hold the loop forever.
-constexpr int kMaxFinalPasses = 16;
+// Read passes that drain the output before a resize or after the shell
+// exited; a process that keeps writing must not hold the loop for ever.
+constexpr int kMaxDrainPasses = 16;
 
 // Process-wide counters of the boot trace.
 std::atomic<std::uint64_t> g_reads{0};
@@ -292,8 +292,9 @@ void EventLoop::drop_pending_writes() {
 }
 
 void EventLoop::resize(PendingResize kind, tty::WindowSize size) {
-  // Output produced for the old size is parsed at the old size.
-  while (read_pass() >= kMaxPassBytes) {
+  // Output produced for the old size is parsed at the old size. A shell that
+  // never stops writing must not hold the resize back for ever.
+  for (int pass = 0; pass < kMaxDrainPasses && read_pass() >= kMaxPassBytes; ++pass) {
   }
   {
     auto guard = terminal_->lock();
@@ -310,7 +311,7 @@ void EventLoop::resize(PendingResize kind, tty::WindowSize size) {
 }
 
 void EventLoop::finish_after_exit(const tty::ChildExit& exit) {
-  for (int pass = 0; pass < kMaxFinalPasses && !output_ended_; ++pass) {
+  for (int pass = 0; pass < kMaxDrainPasses && !output_ended_; ++pass) {
     const auto processed = read_pass();
     if (processed == 0 || (processed < kMaxPassBytes && !options_.drain_on_exit)) break;
   }

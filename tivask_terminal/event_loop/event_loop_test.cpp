@@ -154,6 +154,20 @@ TEST(EventLoop, ResizeThenGridResizeInOneBatchLeavesBothAtTheSecondSize) {
   EXPECT_EQ(guard->columns(), 70u);
 }
 
+TEST(EventLoop, ResizeGoesThroughWhileTheShellFloods) {
+  Pane pane(tty::PtyOptions{.shell = tty::ShellCommand{"yes", {}}});
+  pane.start();
+  ASSERT_TRUE(pane.wait_for_screen("y\ny"));
+  pane.sender().send_resize(tty::WindowSize{10, 33, 9, 20});
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  std::size_t columns = 0;
+  while (columns != 33 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(5ms);
+    columns = pane.terminal->lock()->columns();
+  }
+  EXPECT_EQ(columns, 33u);
+}
+
 TEST(EventLoop, TypedInputReachesBash) {
   auto options = tty::PtyOptions{.shell = tty::ShellCommand{"bash", {"--norc", "--noprofile", "-i"}}};
   options.env = {{"PS1", "$ "}, {"HOME", "/nonexistent"}};
