@@ -16,9 +16,7 @@ bool Cell::is_empty() const {
   return true;
 }
 
-void Cell::strip_attachments() {
-  if (!extra) return;
-  if (!extra->image && !extra->inline_link) return;
+void Cell::strip_attachments_slow() {
   CellExtras& e = extra.make_mut();
   e.image.reset();
   e.inline_link.reset();

@@ -31,7 +31,9 @@ struct Cell {
   bool is_empty() const;
 
   // Removes the image fragment and the inline content link.
-  void strip_attachments();
+  void strip_attachments() {
+    if (extra && (extra->image || extra->inline_link)) strip_attachments_slow();
+  }
 
   const std::vector<char32_t>* zerowidth() const {
     return extra && !extra->zerowidth.empty() ? &extra->zerowidth : nullptr;
@@ -42,6 +44,8 @@ struct Cell {
   void set_hyperlink(std::shared_ptr<const Hyperlink> link);
   void set_underline_color(std::optional<Color> color);
   void set_inline_link(std::optional<InlineContentLink> link);
+
+  void strip_attachments_slow();
 
   // Drops the extras reference when the record holds nothing.
   void drop_empty_extras() {

@@ -45,7 +45,8 @@ void Storage::initialize(std::size_t additional, std::size_t columns) {
   if (len_ + additional > inner_.size()) {
     rezero();
     const std::size_t target = inner_.size() + std::max(additional, cache_margin());
-    inner_.reserve(target);
+    // Grow the allocation geometrically; the ring itself grows by the margin.
+    if (target > inner_.capacity()) inner_.reserve(std::max(target, inner_.capacity() * 2));
     while (inner_.size() < target) inner_.emplace_back(columns);
   }
   len_ += additional;

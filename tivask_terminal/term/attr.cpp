@@ -26,7 +26,7 @@ std::string to_string(const Attr& attr) {
   std::string text = kNames[static_cast<std::size_t>(attr.kind)];
   if (attr.kind == Attr::Kind::Foreground || attr.kind == Attr::Kind::Background ||
       attr.kind == Attr::Kind::UnderlineColor)
-    text += "(" + (attr.color ? color_text(*attr.color) : std::string("None")) + ")";
+    text = fmt::format("{}({})", text, attr.color ? color_text(*attr.color) : std::string("None"));
   return text;
 }
 
