@@ -183,10 +183,7 @@ void EventLoop::handle_messages(std::vector<EventLoopMsg>& messages, bool& shutd
                      if (pending != PendingResize::full) pending = PendingResize::grid;
                      latest = resize.size;
                    },
-                   [&](loop_msg::WindowSizeUpdate& update) {
-                     output_.window_size = update.size;
-                     answer_cell_size_query(output_, mailbox_);
-                   },
+                   [&](loop_msg::WindowSizeUpdate& update) { set_window_size(output_, update.size, mailbox_); },
                    [&](loop_msg::Shutdown&) { shutdown = true; },
                },
                message);
@@ -304,8 +301,7 @@ void EventLoop::resize(PendingResize kind, tty::WindowSize size) {
   }
   if (kind == PendingResize::full) {
     pty_->resize(size);
-    output_.window_size = size;
-    answer_cell_size_query(output_, mailbox_);
+    set_window_size(output_, size, mailbox_);
   }
   post(event::Wakeup{});
 }

@@ -67,6 +67,14 @@ class SideEventHandler {
   }
   void operator()(side::CellSizeQuery&) { state_.cell_size_query_pending = true; }
   void operator()(side::ReadyReply& event) { post(event::PtyWrite{std::move(event.text)}); }
+  void operator()(side::TerminalAction& action) {
+    if (!action.run) return;
+    const auto bytes = action.run(term_);
+    term_.advance(state_.processor, bytes);
+    injected_ += bytes.size();
+  }
+
+  std::size_t injected() const { return injected_; }
 
  private:
   void post(TerminalEvent event) { mailbox_.push(std::move(event)); }
@@ -77,6 +85,7 @@ class SideEventHandler {
   OutputState& state_;
   Term& term_;
   const EventMailbox& mailbox_;
+  std::size_t injected_ = 0;
 };
 
 }  // namespace
@@ -111,10 +120,20 @@ std::size_t process_output(OutputState& state, Term& term, const EventMailbox& m
     mailbox.push(event::PtyWrite{std::string(kZmodemCancel)});
     mailbox.push(event::ZmodemDetected{static_cast<std::uint8_t>(*zmodem)});
   }
+  state.side->after_batch(term, mailbox);
   answer_cell_size_query(state, mailbox);
-  return batch.size();
+  return batch.size() + handler.injected();
 }
 
-void stop_sync(OutputState& state, Term& term) { term.stop_sync(state.processor); }
+void stop_sync(OutputState& state, Term& term) {
+  term.stop_sync(state.processor);
+  state.side->after_batch(term, term.event_sink());
+}
+
+void set_window_size(OutputState& state, tty::WindowSize size, const EventMailbox& mailbox) {
+  state.window_size = size;
+  state.side->window_size_changed(size);
+  answer_cell_size_query(state, mailbox);
+}
 
 }  // namespace tivask::terminal

@@ -54,6 +54,9 @@ void stop_sync(OutputState& state, Term& term);
 // ESC [ 6 ; cell height ; cell width t, each at least 1.
 std::string cell_size_reply(tty::WindowSize size);
 
+// Records the pane's window metrics and answers a pending cell-size query.
+void set_window_size(OutputState& state, tty::WindowSize size, const EventMailbox& mailbox);
+
 // Sends the reply of a pending cell-size query once a window size is known.
 void answer_cell_size_query(OutputState& state, const EventMailbox& mailbox);
 

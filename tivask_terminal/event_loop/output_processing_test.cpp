@@ -41,6 +41,12 @@ TEST_F(OutputProcessingTest, SideEventTakesEffectBetweenTheBytesAroundIt) {
   EXPECT_EQ(screen_text(term_), "beforeafter\n\n\n\n");
 }
 
+TEST_F(OutputProcessingTest, ActionBytesAreParsedAtTheirPositionAndCounted) {
+  side().next_events = {SideEvent{2, side::TerminalAction{[](Term&) { return std::string("<img>"); }}}};
+  EXPECT_EQ(process_output(state_, term_, mailbox_, "abcd"), 4u + 5u);
+  EXPECT_EQ(screen_text(term_), "ab<img>cd\n\n\n\n");
+}
+
 TEST_F(OutputProcessingTest, EventsReachTheViewInOrder) {
   side().next_events = {
       SideEvent{0, side::WorkingDirectory{"/home/u"}},

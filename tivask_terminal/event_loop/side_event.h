@@ -6,11 +6,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "tivask_terminal/sync/event_mailbox.h"
+#include "tivask_terminal/tty/window_size.h"
 
 namespace tivask::terminal {
 
@@ -52,12 +56,19 @@ struct CellSizeQuery {};
 struct ReadyReply {
   std::string text;
 };
+// Work of a module the loop knows nothing of (images, inline views), done at
+// the sequence's position with the terminal locked. The bytes it returns are
+// fed to the parser right there (an image leaves its placeholder so).
+struct TerminalAction {
+  std::function<std::string(Term&)> run;
+};
 }  // namespace side
 
 using SideEventKind =
     std::variant<side::WorkingDirectory, side::PromptStart, side::InputStart, side::CommandExecuted,
                  side::CommandFinished, side::UserVariable, side::Notification, side::Progress, side::AgentStateQuery,
-                 side::AgentStateReport, side::FullReset, side::HookRelay, side::CellSizeQuery, side::ReadyReply>;
+                 side::AgentStateReport, side::FullReset, side::HookRelay, side::CellSizeQuery, side::ReadyReply,
+                 side::TerminalAction>;
 
 struct SideEvent {
   std::size_t end = 0;  // offset in the batch just past the sequence
@@ -89,6 +100,11 @@ class OutputSideChannels {
   virtual bool full_reset(Term& term) = 0;
   // Drops agents that had not finished; true when any was dropped.
   virtual bool shell_exited(Term& term) = 0;
+  // After each batch and each ended synchronized update: release images no
+  // view holds any more and announce placements that became displayable.
+  virtual void after_batch(Term& term, const EventMailbox& mailbox) = 0;
+  // The pane's latest window metrics (image geometry).
+  virtual void window_size_changed(tty::WindowSize size) = 0;
 };
 
 // The stand-in until the scanner and the shell-mark modules exist: it finds
@@ -105,6 +121,8 @@ class NoSideChannels : public OutputSideChannels {
   bool agent_reported(const Term&) const override { return false; }
   bool full_reset(Term&) override { return false; }
   bool shell_exited(Term&) override { return false; }
+  void after_batch(Term&, const EventMailbox&) override {}
+  void window_size_changed(tty::WindowSize) override {}
 };
 
 }  // namespace tivask::terminal
