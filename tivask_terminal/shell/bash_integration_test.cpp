@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "testing/test_support.h"
+#include "tivask_terminal/shell/integration_files.h"
+#include "tivask_terminal/shell/pty_shell_for_tests.h"
+#include "tivask_terminal/shell/shell_command.h"
+
+namespace tivask::shell {
+namespace {
+
+using testing::PtyShell;
+
+constexpr std::string_view kPromptStart = "\x1b]133;A\a";
+
+class BashIntegration : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(home_.path());
+    tivask::testing::write_file(home_ / ".bashrc", "HISTCONTROL=ignorespace\nHISTFILE=\"$HOME/history\"\n");
+  }
+
+  // bash with the integration; `home_`'s .bashrc is the user's.
+  std::unique_ptr<PtyShell> start() {
+    tivask::testing::ScopedEnv config("MIRVOL_CONFIG_DIR", (config_.path() / "config").string());
+    const ShellCommand command = bash_launch_command("/bin/bash", {});
+    EXPECT_EQ(command.args.size(), 3u);
+    auto shell = std::make_unique<PtyShell>(command.program, command.args,
+                                            std::map<std::string, std::string>{
+                                                {"HOME", home_.path().string()},
+                                                {"PATH", "/usr/local/bin:/usr/bin:/bin"},
+                                                {"TERM", "xterm-256color"},
+                                                {"LANG", "C.UTF-8"},
+                                                {"MIRVOL_CONFIG_DIR", (config_.path() / "config").string()},
+                                            },
+                                            home_.path().string());
+    EXPECT_TRUE(shell->started());
+    EXPECT_TRUE(shell->wait_for(kPromptStart)) << shell->output();
+    return shell;
+  }
+
+  // Runs `line` and waits for the prompt after it; gives the output since.
+  std::string run(PtyShell& shell, const std::string& line) {
+    const size_t from = shell.output().size();
+    shell.send(line + "\n");
+    EXPECT_TRUE(shell.wait_for(kPromptStart, from)) << shell.output().substr(from);
+    shell.wait_for("\x1b[0m", shell.output().rfind(kPromptStart), std::chrono::milliseconds(500));
+    return shell.output().substr(from);
+  }
+
+  tivask::testing::TempDir home_;
+  tivask::testing::TempDir config_;
+};
+
+TEST_F(BashIntegration, PromptReportsStatusDirectoryPromptStartAndTitleInOrder) {
+  auto shell = start();
+  const std::string after_false = run(*shell, "false");
+  // In this order after the status: directory, prompt start, title.
+  const auto status = after_false.find("\x1b]133;D;1\a");
+  ASSERT_NE(status, std::string::npos) << after_false;
+  const auto cwd = after_false.find("\x1b]7;file://", status);
+  ASSERT_NE(cwd, std::string::npos) << after_false;
+  EXPECT_NE(after_false.find(home_.path().string() + "\a", cwd), std::string::npos);
+  const auto prompt = after_false.find(kPromptStart, cwd);
+  ASSERT_NE(prompt, std::string::npos) << after_false;
+  EXPECT_EQ(after_false.find("\x1b]2;", cwd), after_false.find("\x1b]2;TIVASK|" + home_.path().string() + "|\a", prompt));
+  EXPECT_NE(after_false.find("\x1b]133;C\a"), std::string::npos) << after_false;
+
+  const std::string echoed = run(*shell, "echo \"status=$?\"");
+  EXPECT_NE(echoed.find("status=1\r\n"), std::string::npos) << echoed;
+  EXPECT_NE(echoed.find("\x1b]133;D;0\a"), std::string::npos) << echoed;
+}
+
+TEST_F(BashIntegration, AcceptedCommandsAreReportedUnlessHistoryIgnoresThem) {
+  auto shell = start();
+  const std::string shown = run(*shell, "echo visible");
+  const auto reports = testing::user_var_reports(shown, "mirvol_command");
+  ASSERT_EQ(reports.size(), 1u) << shown;
+  EXPECT_TRUE(reports[0].starts_with("bash:")) << reports[0];
+  EXPECT_TRUE(reports[0].ends_with("\necho visible")) << reports[0];
+  // The report comes before the command-start mark.
+  EXPECT_LT(shown.find("SetUserVar=mirvol_command="), shown.find("\x1b]133;C\a"));
+
+  const std::string hidden = run(*shell, " echo hidden");
+  EXPECT_TRUE(testing::user_var_reports(hidden, "mirvol_command").empty()) << hidden;
+  EXPECT_NE(hidden.find("hidden\r\n"), std::string::npos);
+
+  const std::string again = run(*shell, "echo again");
+  const auto after = testing::user_var_reports(again, "mirvol_command");
+  ASSERT_EQ(after.size(), 1u) << again;
+  EXPECT_TRUE(after[0].ends_with("\necho again"));
+}
+
+TEST_F(BashIntegration, CraftedDirectoryNamesCannotInjectSequences) {
+  const std::string name = "a b\x1b]2;pwn\a\xc2\x9b" "c";
+  std::filesystem::create_directories(home_ / name);
+  auto shell = start();
+  const std::string out = run(*shell, "cd \"$HOME\"/a*c");
+  const std::string encoded = "/a%20b%1B%5D2%3Bpwn%07%C2%9Bc\a";
+  EXPECT_NE(out.find(encoded), std::string::npos) << out;
+  const std::string title = "\x1b]2;TIVASK|" + home_.path().string() + "/a b]2;pwnc|\a";
+  EXPECT_NE(out.find(title), std::string::npos) << out;
+  EXPECT_EQ(out.find("\x1b]2;pwn"), std::string::npos);
+}
+
+TEST_F(BashIntegration, UserPromptAndPromptCommandsSurvive) {
+  tivask::testing::write_file(home_ / ".bashrc",
+                              "PS1='userprompt> '\nPROMPT_COMMAND=(\"echo first\" \"echo second:\\$?\")\n");
+  auto shell = start();
+  const std::string out = run(*shell, "false");
+  EXPECT_NE(out.find("userprompt> "), std::string::npos) << out;
+  const auto first = out.find("first\r\n");
+  ASSERT_NE(first, std::string::npos) << out;
+  EXPECT_EQ(out.find("first\r\n", first + 1), std::string::npos) << "ran twice: " << out;
+  EXPECT_NE(out.find("second:1\r\n"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace tivask::shell
