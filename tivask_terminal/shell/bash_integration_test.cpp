@@ -117,5 +117,37 @@ TEST_F(BashIntegration, UserPromptAndPromptCommandsSurvive) {
   EXPECT_NE(out.find("second:1\r\n"), std::string::npos) << out;
 }
 
+// The terminal's numeric argument: ESC and a digit for each digit, then F24.
+std::string pointer_keys(int argument) {
+  std::string keys;
+  for (char digit : std::to_string(argument)) keys += std::string("\x1b") + digit;
+  return keys + "\x1b[45~";
+}
+
+TEST_F(BashIntegration, EditorQueryAndPointerOperationsDriveTheLine) {
+  auto shell = start();
+  auto ask = [&](const std::string& keys, std::string_view name) {
+    const size_t from = shell->output().size();
+    shell->send(keys);
+    const std::string marker = "SetUserVar=" + std::string(name) + "=";
+    EXPECT_TRUE(shell->wait_for(marker, from)) << shell->output().substr(from);
+    shell->wait_for("\a", shell->output().find(marker, from));
+    auto reports = testing::user_var_reports(shell->output().substr(from), name);
+    if (reports.empty()) return std::string();
+    return reports.back().substr(reports.back().find('\n') + 1);  // without the owner
+  };
+  shell->send("h\xc3\xa9llo world");
+  EXPECT_EQ(ask("\x1b[45~", "mirvol_editor"), "utf8\n12\nh\xc3\xa9llo world");
+  EXPECT_EQ(ask(pointer_keys(0), "mirvol_pointer"), "utf8\n12\nh\xc3\xa9llo world");
+  shell->send(pointer_keys(6));  // cursor to offset 5
+  EXPECT_EQ(ask(pointer_keys(20001), "mirvol_pointer"), "utf8:20001\n6\nh\xc3\xa9llo world");
+  shell->send(pointer_keys(4098));  // anchor at 0
+  shell->send(pointer_keys(8195 + 6));  // delete from the anchor to offset 6
+  EXPECT_EQ(ask(pointer_keys(0), "mirvol_pointer"), "utf8\n0\nworld");
+  // A line that changed since the query refuses edits.
+  shell->send("!");
+  EXPECT_EQ(ask(pointer_keys(1), "mirvol_pointer_status"), "rejected");
+}
+
 }  // namespace
 }  // namespace tivask::shell
