@@ -148,6 +148,24 @@ void kill_process_group(pid_t leader) {
   if (leader > 0) ::kill(-leader, SIGKILL);
 }
 
+Result<int> wait_then_kill_group(pid_t leader) {
+  siginfo_t info{};
+  // WNOWAIT keeps the leader unreaped, so its pid still names the group.
+  while (::waitid(P_PID, static_cast<id_t>(leader), &info, WEXITED | WNOWAIT) != 0) {
+    if (errno != EINTR) {
+      const int err = errno;
+      kill_process_group(leader);
+      return fail_errno(err, "wait for child");
+    }
+  }
+  kill_process_group(leader);
+  int status = 0;
+  while (::waitpid(leader, &status, 0) < 0) {
+    if (errno != EINTR) return fail_errno(errno, "reap child");
+  }
+  return status;
+}
+
 std::string exit_status_text(int wait_status) {
   if (WIFSIGNALED(wait_status)) return fmt::format("signal: {}", WTERMSIG(wait_status));
   return fmt::format("exit code: {}", WEXITSTATUS(wait_status));

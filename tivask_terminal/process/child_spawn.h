@@ -37,6 +37,10 @@ Result<pid_t> spawn_in_new_session(const ProcessCommand& command, ChildStdio std
 // Kills the child's whole process group.
 void kill_process_group(pid_t leader);
 
+// Waits for the child to end, kills what it left running in its group, reaps
+// it and gives its wait status.
+Result<int> wait_then_kill_group(pid_t leader);
+
 // "exit code: N" for a normal exit, "signal: N" for a child killed by a signal.
 std::string exit_status_text(int wait_status);
 
