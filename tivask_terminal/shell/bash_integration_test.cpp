@@ -107,7 +107,7 @@ TEST_F(BashIntegration, CraftedDirectoryNamesCannotInjectSequences) {
 
 TEST_F(BashIntegration, UserPromptAndPromptCommandsSurvive) {
   tivask::testing::write_file(home_ / ".bashrc",
-                              "PS1='userprompt> '\nPROMPT_COMMAND=(\"echo first\" \"echo second:\\$?\")\n");
+                              "set -u\nPS1='userprompt> '\nPROMPT_COMMAND=(\"echo first\" \"echo second:\\$?\")\n");
   auto shell = start();
   const std::string out = run(*shell, "false");
   EXPECT_NE(out.find("userprompt> "), std::string::npos) << out;
@@ -115,6 +115,11 @@ TEST_F(BashIntegration, UserPromptAndPromptCommandsSurvive) {
   ASSERT_NE(first, std::string::npos) << out;
   EXPECT_EQ(out.find("first\r\n", first + 1), std::string::npos) << "ran twice: " << out;
   EXPECT_NE(out.find("second:1\r\n"), std::string::npos) << out;
+  // Nothing of the integration trips over unset variables.
+  EXPECT_EQ(out.find("unbound variable"), std::string::npos) << out;
+  const std::string command = run(*shell, "echo ok");
+  EXPECT_EQ(shell->output().find("unbound variable"), std::string::npos) << shell->output();
+  EXPECT_EQ(testing::user_var_reports(command, "mirvol_command").size(), 1u) << command;
 }
 
 // The terminal's numeric argument: ESC and a digit for each digit, then F24.

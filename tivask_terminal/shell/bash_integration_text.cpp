@@ -136,9 +136,9 @@ if [ -z "${TIVASK_PROMPT_INSTALLED-}" ]; then
   unset PROMPT_COMMAND
   PROMPT_COMMAND=__tivask_prompt
   if [ -n "${EPOCHREALTIME-}" ]; then
-    __tivask_ps0_start='${__tivask_nothing[TIVASK_COMMAND_START_MS=10#${EPOCHREALTIME//[!0-9]/}/1000]}'
+    __tivask_ps0_start='${__tivask_nothing[TIVASK_COMMAND_START_MS=10#${EPOCHREALTIME//[!0-9]/}/1000]-}'
   else
-    __tivask_ps0_start='${__tivask_nothing[TIVASK_COMMAND_START_MS=SECONDS*1000]}'
+    __tivask_ps0_start='${__tivask_nothing[TIVASK_COMMAND_START_MS=SECONDS*1000]-}'
   fi
   PS0="$__tivask_ps0_start"'\e]133;C\a'"${PS0-}"
 fi

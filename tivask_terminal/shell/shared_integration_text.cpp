@@ -206,7 +206,7 @@ if [ -n "${BASH_VERSION-}" ]; then
     }
     if [[ "${PS0-}" != *__mirvol_ps0_report* ]]; then
       __mirvol_last_histcmd=$HISTCMD
-      PS0='$(__mirvol_ps0_report)${__mirvol_nothing[__mirvol_last_histcmd=HISTCMD]}'"${PS0-}"
+      PS0='$(__mirvol_ps0_report)${__mirvol_nothing[__mirvol_last_histcmd=HISTCMD]-}'"${PS0-}"
     fi
   fi
 elif [ -n "${ZSH_VERSION-}" ]; then
