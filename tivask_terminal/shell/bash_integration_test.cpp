@@ -11,9 +11,8 @@
 namespace tivask::shell {
 namespace {
 
+using testing::kPromptStart;
 using testing::PtyShell;
-
-constexpr std::string_view kPromptStart = "\x1b]133;A\a";
 
 class BashIntegration : public ::testing::Test {
  protected:
@@ -27,28 +26,16 @@ class BashIntegration : public ::testing::Test {
     tivask::testing::ScopedEnv config("MIRVOL_CONFIG_DIR", (config_.path() / "config").string());
     const ShellCommand command = bash_launch_command("/bin/bash", {});
     EXPECT_EQ(command.args.size(), 3u);
-    auto shell = std::make_unique<PtyShell>(command.program, command.args,
-                                            std::map<std::string, std::string>{
-                                                {"HOME", home_.path().string()},
-                                                {"PATH", "/usr/local/bin:/usr/bin:/bin"},
-                                                {"TERM", "xterm-256color"},
-                                                {"LANG", "C.UTF-8"},
-                                                {"MIRVOL_CONFIG_DIR", (config_.path() / "config").string()},
-                                            },
-                                            home_.path().string());
+    auto shell = std::make_unique<PtyShell>(
+        command.program, command.args,
+        testing::shell_test_env(home_.path().string(), (config_.path() / "config").string()), home_.path().string());
     EXPECT_TRUE(shell->started());
     EXPECT_TRUE(shell->wait_for(kPromptStart)) << shell->output();
     return shell;
   }
 
-  // Runs `line` and waits for the prompt after it; gives the output since.
-  std::string run(PtyShell& shell, const std::string& line) {
-    const size_t from = shell.output().size();
-    shell.send(line + "\n");
-    EXPECT_TRUE(shell.wait_for(kPromptStart, from)) << shell.output().substr(from);
-    shell.wait_for("\x1b[0m", shell.output().rfind(kPromptStart), std::chrono::milliseconds(500));
-    return shell.output().substr(from);
-  }
+  // Runs `line`; gives the output up to the end of the next prompt.
+  static std::string run(PtyShell& shell, const std::string& line) { return shell.run(line, "\x1b[0m"); }
 
   tivask::testing::TempDir home_;
   tivask::testing::TempDir config_;

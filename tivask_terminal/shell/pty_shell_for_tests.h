@@ -17,6 +17,20 @@
 
 namespace tivask::shell::testing {
 
+// What the integrations write where a prompt begins.
+inline constexpr std::string_view kPromptStart = "\x1b]133;A\a";
+
+// A minimal login-like environment for a shell under test.
+inline std::map<std::string, std::string> shell_test_env(const std::string& home, const std::string& config_dir) {
+  return {
+      {"HOME", home},
+      {"PATH", "/usr/local/bin:/usr/bin:/bin"},
+      {"TERM", "xterm-256color"},
+      {"LANG", "C.UTF-8"},
+      {"MIRVOL_CONFIG_DIR", config_dir},
+  };
+}
+
 class PtyShell {
  public:
   // Starts `program` in `cwd` with exactly `env` as its environment.
@@ -81,6 +95,16 @@ class PtyShell {
   }
 
   const std::string& output() const { return output_; }
+
+  // Runs `line` and waits for the next prompt start (then briefly for
+  // `settle`, the end of the prompt); gives the output since the line.
+  std::string run(const std::string& line, std::string_view settle = {}) {
+    const size_t from = output_.size();
+    send(line + "\n");
+    if (!wait_for(kPromptStart, from)) return output_.substr(from) + "<no prompt>";
+    if (!settle.empty()) wait_for(settle, output_.rfind(kPromptStart), std::chrono::milliseconds(500));
+    return output_.substr(from);
+  }
 
  private:
   pid_t pid_ = -1;

@@ -12,22 +12,12 @@
 namespace tivask::shell {
 namespace {
 
+using testing::kPromptStart;
 using testing::PtyShell;
 namespace fs = std::filesystem;
 
-constexpr std::string_view kPromptStart = "\x1b]133;A\a";
-
 class ZshBootstrap : public ::testing::Test {
  protected:
-  std::map<std::string, std::string> base_env() const {
-    return {
-        {"HOME", home_.path().string()},
-        {"PATH", "/usr/local/bin:/usr/bin:/bin"},
-        {"TERM", "xterm-256color"},
-        {"LANG", "C.UTF-8"},
-        {"MIRVOL_CONFIG_DIR", config_dir().string()},
-    };
-  }
   fs::path config_dir() const { return config_.path() / "config"; }
 
   // zsh started as a pane would start it, with `user_zdotdir` as the
@@ -36,7 +26,7 @@ class ZshBootstrap : public ::testing::Test {
     tivask::testing::ScopedEnv config("MIRVOL_CONFIG_DIR", config_dir().string());
     const ShellCommand command = zsh_launch_command("/usr/bin/zsh", {}, user_zdotdir);
     EXPECT_EQ(command.env.at("ZDOTDIR"), (config_dir() / "shell-integration" / "wsl-zsh").string());
-    auto env = base_env();
+    auto env = testing::shell_test_env(home_.path().string(), config_dir().string());
     if (user_zdotdir) env["ZDOTDIR"] = *user_zdotdir;
     for (const auto& [name, value] : command.env) env[name] = value;
     auto shell = std::make_unique<PtyShell>(command.program, command.args, env, home_.path().string());
@@ -45,12 +35,7 @@ class ZshBootstrap : public ::testing::Test {
     return shell;
   }
 
-  std::string run(PtyShell& shell, const std::string& line) {
-    const size_t from = shell.output().size();
-    shell.send(line + "\n");
-    EXPECT_TRUE(shell.wait_for(kPromptStart, from)) << shell.output().substr(from);
-    return shell.output().substr(from);
-  }
+  static std::string run(PtyShell& shell, const std::string& line) { return shell.run(line); }
 
   tivask::testing::TempDir home_;
   tivask::testing::TempDir config_;
