@@ -26,9 +26,10 @@ class BashIntegration : public ::testing::Test {
     tivask::testing::ScopedEnv config("MIRVOL_CONFIG_DIR", (config_.path() / "config").string());
     const ShellCommand command = bash_launch_command("/bin/bash", {});
     EXPECT_EQ(command.args.size(), 3u);
-    auto shell = std::make_unique<PtyShell>(
-        command.program, command.args,
-        testing::shell_test_env(home_.path().string(), (config_.path() / "config").string()), home_.path().string());
+    auto env = testing::shell_test_env(home_.path().string(), (config_.path() / "config").string());
+    env["TIVASK_BASHRC_SOURCED"] = "1";  // as inherited from a shell of an earlier pane
+    for (const auto& [name, value] : command.env) env[name] = value;
+    auto shell = std::make_unique<PtyShell>(command.program, command.args, env, home_.path().string());
     EXPECT_TRUE(shell->started());
     EXPECT_TRUE(shell->wait_for(kPromptStart)) << shell->output();
     return shell;

@@ -84,7 +84,11 @@ ShellCommand integrated_shell_command(const std::string& program, const std::vec
 }
 
 ShellCommand bash_launch_command(const std::string& program, const std::vector<std::string>& args) {
-  if (auto rc = shell_integration_bashrc_path()) return ShellCommand{program, {"--rcfile", rc->string(), "-i"}, {}};
+  if (auto rc = shell_integration_bashrc_path()) {
+    // A pane is a new shell that loads the user's ~/.bashrc, even when the
+    // terminal itself was started from a shell that had loaded it.
+    return ShellCommand{program, {"--rcfile", rc->string(), "-i"}, {{"TIVASK_BASHRC_SOURCED", ""}}};
+  }
   return ShellCommand{program, args, {}};
 }
 

@@ -40,8 +40,8 @@ ShellCommand resolve_shell_command();
 // else unchanged with `args`.
 ShellCommand integrated_shell_command(const std::string& program, const std::vector<std::string>& args);
 
-// bash with "--rcfile <rc path> -i" when the rc file can be written, else
-// with `args` unchanged.
+// bash with "--rcfile <rc path> -i" (and the nested-shell guard cleared)
+// when the rc file can be written, else with `args` unchanged.
 ShellCommand bash_launch_command(const std::string& program, const std::vector<std::string>& args);
 
 // zsh with ZDOTDIR pointing at the bootstrap folder, and the user's own

@@ -89,6 +89,7 @@ TEST(ShellCommand, DefaultShellComesFromSettingsThenLoginShell) {
   tivask::testing::write_file(dir / "config" / "mirvol_settings.txt", "shell=bash\n");
   const ShellCommand bash = resolve_shell_command();
   EXPECT_EQ(fs::path(bash.program).filename(), "bash");
+  EXPECT_EQ(bash.env, (std::map<std::string, std::string>{{"TIVASK_BASHRC_SOURCED", ""}}));
   EXPECT_EQ(bash.args, (std::vector<std::string>{"--rcfile",
                                                  (dir / "config" / "shell-integration" / "mirvol_bashrc").string(), "-i"}));
 }
