@@ -49,9 +49,10 @@ std::optional<std::string> find_program(const std::string& program, const std::s
   while (start <= path_value.size()) {
     size_t end = path_value.find(':', start);
     if (end == std::string::npos) end = path_value.size();
-    std::string dir = path_value.substr(start, end - start);
-    if (dir.empty()) dir = ".";
-    std::string candidate = dir + "/" + program;
+    // An empty part is the current folder.
+    std::string candidate = end == start ? std::string(".") : path_value.substr(start, end - start);
+    candidate += '/';
+    candidate += program;
     if (is_executable_file(candidate)) return candidate;
     start = end + 1;
   }

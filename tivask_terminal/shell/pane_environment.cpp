@@ -70,7 +70,7 @@ void apply_wsl_start_directory(PaneSpawnOptions& options, const std::optional<st
   } else {
     if (scan.command || (!options.working_directory && scan.start_directory_given)) return;
     const std::string configured(trim_ascii_space(startup_directory.value_or("")));
-    directory = "~";
+    directory = std::string("~");  // a move: GCC 12 warns falsely on short literal copies at -O3
     if (!configured.empty()) {
       if (auto resolved = resolve_start_directory(configured); resolved && is_valid_utf8(*resolved)) directory = *resolved;
     }
@@ -116,7 +116,7 @@ void prepare_pane_environment(PaneSpawnOptions& options, const PaneEnvironmentSe
   if (!own_term) options.env["TERM"] = terminal_type();
   if (!own_colorterm) options.env["COLORTERM"] = kColorTerm;
   if (!env_var(kLegacyConsoleVariable) && !options.env.contains(kLegacyConsoleVariable)) {
-    options.env[kLegacyConsoleVariable] = "0";
+    options.env[kLegacyConsoleVariable] = std::string("0");
   }
 
   if (services.apply_proxy_environment && services.apply_proxy_environment(options.env) && options.shell &&

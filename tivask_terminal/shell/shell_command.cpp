@@ -102,7 +102,7 @@ ShellCommand zsh_launch_command(const std::string& program, const std::vector<st
   ShellCommand command{program, args, {}};
   command.env["ZDOTDIR"] = dir->string();
   command.env["TIVASK_ZSH_INTEGRATION"] = dir->string();
-  command.env["TIVASK_ZDOTDIR_WAS_SET"] = user_zdotdir ? "1" : "0";
+  command.env["TIVASK_ZDOTDIR_WAS_SET"] = std::string(user_zdotdir ? "1" : "0");
   command.env["TIVASK_ORIGINAL_ZDOTDIR"] = user_zdotdir.value_or("");
   return command;
 }
