@@ -57,6 +57,7 @@ if [[ -o rcs && -o interactive && -n "${TIVASK_ZSH_INTEGRATION-}" ]]; then
   [[ -n "${skip_global_compinit-}" ]] || skip_global_compinit=tivask-bootstrap
 else
   unset TIVASK_ZDOTDIR_WAS_SET TIVASK_ORIGINAL_ZDOTDIR TIVASK_ZDOTDIR_EXPORTED TIVASK_ZSH_INTEGRATION _tivask_newuser
+  unfunction _tivask_restore_zdotdir _tivask_record_zdotdir
 fi)SH";
 
 constexpr std::string_view kZprofile = R"SH(# Mirvol zsh bootstrap (2/3): loads the user's .zprofile.

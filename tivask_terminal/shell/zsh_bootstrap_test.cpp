@@ -6,6 +6,7 @@
 #include <string>
 
 #include "testing/test_support.h"
+#include "tivask_terminal/process/captured_process.h"
 #include "tivask_terminal/shell/pty_shell_for_tests.h"
 #include "tivask_terminal/shell/shell_command.h"
 
@@ -81,6 +82,23 @@ TEST_F(ZshBootstrap, WithoutAUserZdotdirTheHomeFilesLoadAndZdotdirIsUnset) {
   const std::string encoded = run(*shell, "mkdir 'x y%' && cd 'x y%'");
   EXPECT_NE(encoded.find("\x1b]7;file://localhost" + home_.path().string() + "/x%20y%25\a"), std::string::npos)
       << encoded;
+}
+
+TEST_F(ZshBootstrap, NonInteractiveZshOnlyRestoresTheUsersZdotdir) {
+  const fs::path user_dir = home_ / "zdot";
+  fs::create_directories(user_dir);
+  tivask::testing::write_file(user_dir / ".zshenv", "print -r -- user-env\n");
+  tivask::testing::ScopedEnv config("MIRVOL_CONFIG_DIR", config_dir().string());
+  const ShellCommand command = zsh_launch_command("/usr/bin/zsh", {}, user_dir.string());
+  process::ProcessCommand script{
+      "/usr/bin/zsh",
+      {"-c", "print -r -- \"Z=$ZDOTDIR F=${+functions[_tivask_restore_zdotdir]} T=${TIVASK_ZSH_INTEGRATION-unset}\""}};
+  script.env = testing::shell_test_env(home_.path().string(), config_dir().string());
+  for (const auto& [name, value] : command.env) script.env[name] = value;
+  script.clear_env = true;
+  auto output = process::run_process_capture(script, std::chrono::seconds(10), 4096, {});
+  ASSERT_TRUE(output.has_value()) << output.error().what();
+  EXPECT_EQ(*output, "user-env\nZ=" + user_dir.string() + " F=0 T=unset\n");
 }
 
 TEST_F(ZshBootstrap, FilesAreRewrittenOnlyWhenMissing) {
