@@ -62,6 +62,7 @@ TEST_F(BashIntegration, PromptReportsStatusDirectoryPromptStartAndTitleInOrder) 
 }
 
 TEST_F(BashIntegration, AcceptedCommandsAreReportedUnlessHistoryIgnoresThem) {
+  tivask::testing::write_file(home_ / "history", "old one\nold two\nold three\n");
   auto shell = start();
   const std::string shown = run(*shell, "echo visible");
   const auto reports = testing::user_var_reports(shown, "mirvol_command");
