@@ -7,6 +7,8 @@
 
 namespace tivask {
 
+std::string base64_encode(std::string_view bytes);
+
 // Strict decoding: length a multiple of four, padding required and canonical
 // (unused bits zero), no other bytes. None when the text does not decode.
 std::optional<std::string> base64_decode(std::string_view text);

@@ -15,6 +15,7 @@ TEST(Base64Test, DecodesCanonicalText) {
     const auto decoded = base64_decode(c.text);
     ASSERT_TRUE(decoded) << c.text;
     EXPECT_EQ(*decoded, c.bytes) << c.text;
+    EXPECT_EQ(base64_encode(c.bytes), c.text);
   }
 }
 
