@@ -1,0 +1,56 @@
+#pragma once
+// A pane's images on the way from its output to its grid. The output scanner
+// hands each sixel, image file or kitty command here and gets back an action
+// for the event loop to run at the sequence's position; the action registers
+// the request and leaves a title sequence for the parser, so the image lands
+// exactly between the text around it, also behind a synchronized update.
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "tivask_terminal/event_loop/side_event.h"
+#include "tivask_terminal/graphics/image_request.h"
+#include "tivask_terminal/graphics/iterm2_image.h"
+#include "tivask_terminal/graphics/kitty_graphics.h"
+#include "tivask_terminal/graphics/sixel.h"
+#include "tivask_terminal/sync/event_mailbox.h"
+#include "tivask_terminal/tty/window_size.h"
+
+namespace tivask::terminal::graphics {
+
+class PaneImages {
+ public:
+  PaneImages();
+  PaneImages(const PaneImages&) = delete;
+  PaneImages& operator=(const PaneImages&) = delete;
+
+  // Actions for the scanner's image events. An inline image that finds the
+  // registry full is dropped; a kitty command is answered "ENOSPC"; a kitty
+  // reset then happens at once.
+  side::TerminalAction sixel(SixelImage image);
+  side::TerminalAction file(InlineFileImage image);
+  side::TerminalAction kitty_command(std::string control, std::string payload);
+  side::TerminalAction kitty_reset();
+
+  // After each batch (and each ended synchronized update): releases consumed
+  // requests and announces kitty images that became displayable.
+  void after_batch(Term& term, const EventMailbox& mailbox);
+  // The pane's window metrics: cell size of later images, kitty geometry.
+  void window_size_changed(tty::WindowSize size);
+
+  const std::shared_ptr<KittyGraphicsState>& kitty_state() const { return kitty_; }
+  std::size_t held_requests() const { return held_.size(); }
+
+ private:
+  side::TerminalAction inline_image(InlineImageRequest request);
+
+  std::shared_ptr<KittyGraphicsState> kitty_;
+  std::deque<std::pair<uint64_t, std::shared_ptr<ImageRequest>>> held_;
+  std::optional<tty::WindowSize> window_;
+};
+
+}  // namespace tivask::terminal::graphics
