@@ -421,7 +421,6 @@ void kitty_reset(KittyGraphicsState& state) {
   state.announced = {};
   state.total_bytes = 0;
   state.automatic_ids = 0;
-  state.cell_size_query_pending = false;
 }
 
 std::unordered_set<uint64_t> visible_kitty_placements(const Term& term) {

@@ -83,7 +83,6 @@ struct KittyGraphicsState {
   uint64_t total_bytes = 0;
   uint32_t automatic_ids = 0;
   std::optional<KittyGeometry> geometry;
-  bool cell_size_query_pending = false;
 };
 
 // All of these expect the state's lock held (and the terminal's).

@@ -21,7 +21,7 @@ class KittyGraphicsTest : public test::ImagePaneTest {
   KittyGraphicsTest() : ImagePaneTest(20, 6) {}
 
   std::vector<TerminalEvent> kitty(std::string control, std::string payload = {}) {
-    last_events_ = feed_action(images().kitty_command(std::move(control), std::move(payload)));
+    last_events_ = feed_action(*images().kitty(std::move(control), std::move(payload)));
     return last_events_;
   }
   std::vector<std::string> kitty_replies(std::string control, std::string payload = {}) {
@@ -188,7 +188,7 @@ TEST_F(KittyGraphicsTest, QueriesAreAnsweredAtOnceAndStoreNothing) {
   };
   for (const auto& c : cases) {
     // Straight from the action: nothing goes through the registry.
-    auto action = images().kitty_command(c.control, c.payload);
+    auto action = *images().kitty(c.control, c.payload);
     EXPECT_EQ(action.run(term_), "") << c.control;
     EXPECT_EQ(replies(channel_.second.recv_batch(100)), c.replies) << c.control;
   }
@@ -200,9 +200,9 @@ TEST_F(KittyGraphicsTest, ResetClearsImagesInStreamOrder) {
   kitty("a=T,i=1,s=2,v=1,f=24", kSixBytes);
   const auto handle = kitty_placement_record(*fragment(0, 0)->placement).image_handle;
   // The reset sits between a transmission before it and a put after it.
-  const std::string before = images().kitty_command("a=t,i=2,s=2,v=1,f=24", kSixBytes).run(term_);
+  const std::string before = images().kitty("a=t,i=2,s=2,v=1,f=24", kSixBytes)->run(term_);
   const std::string reset = images().kitty_reset().run(term_);
-  const std::string after = images().kitty_command("a=p,i=2", "").run(term_);
+  const std::string after = images().kitty("a=p,i=2", "")->run(term_);
   const auto events = feed(before + reset + after);
   EXPECT_EQ(replies(events), (std::vector<std::string>{ok(2), error(2, "ENOENT")}));
   EXPECT_FALSE(handle->alive());

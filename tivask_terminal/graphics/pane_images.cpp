@@ -21,18 +21,30 @@ side::TerminalAction PaneImages::inline_image(InlineImageRequest request) {
   }};
 }
 
-side::TerminalAction PaneImages::sixel(SixelImage image) {
+std::optional<side::TerminalAction> PaneImages::sixel(std::string dcs) {
+  auto image = scan_sixel(std::move(dcs));
+  if (!image) return std::nullopt;
+  return sixel_image(std::move(*image));
+}
+
+std::optional<side::TerminalAction> PaneImages::iterm2_file(std::string body) {
+  auto image = parse_iterm2_file(body);
+  if (!image) return std::nullopt;
+  return file_image(std::move(*image));
+}
+
+side::TerminalAction PaneImages::sixel_image(SixelImage image) {
   const uint32_t width = image.width;
   const uint32_t height = image.height;
   return inline_image(InlineImageRequest{std::move(image), width, height, {}});
 }
 
-side::TerminalAction PaneImages::file(InlineFileImage image) {
+side::TerminalAction PaneImages::file_image(InlineFileImage image) {
   auto file = std::make_shared<const std::string>(std::move(image.file));
   return inline_image(InlineImageRequest{std::move(file), image.size.width, image.size.height, image.arguments});
 }
 
-side::TerminalAction PaneImages::kitty_command(std::string control, std::string payload) {
+std::optional<side::TerminalAction> PaneImages::kitty(std::string control, std::string payload) {
   auto request = std::make_shared<ImageRequest>(KittyCommandRequest{kitty_, std::move(control), std::move(payload)});
   return side::TerminalAction{[this, request](Term& term) -> std::string {
     const auto& command = std::get<KittyCommandRequest>(*request);
@@ -64,6 +76,11 @@ side::TerminalAction PaneImages::kitty_reset() {
     held_.emplace_back(*id, std::move(request));
     return image_title_sequence(*id);
   }};
+}
+
+void PaneImages::full_reset(Term& /*term*/) {
+  std::lock_guard lock(kitty_->lock);
+  graphics::kitty_reset(*kitty_);
 }
 
 void PaneImages::after_batch(Term& term, const EventMailbox& mailbox) {

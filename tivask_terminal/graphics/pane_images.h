@@ -28,13 +28,19 @@ class PaneImages {
   PaneImages(const PaneImages&) = delete;
   PaneImages& operator=(const PaneImages&) = delete;
 
-  // Actions for the scanner's image events. An inline image that finds the
-  // registry full is dropped; a kitty command is answered "ENOSPC"; a kitty
-  // reset then happens at once.
-  side::TerminalAction sixel(SixelImage image);
-  side::TerminalAction file(InlineFileImage image);
-  side::TerminalAction kitty_command(std::string control, std::string payload);
+  // Actions for the scanner's image sequences, none when the sequence is no
+  // valid image. `dcs` runs from ESC P through ESC backslash; `body` is the
+  // OSC 1337 text after "1337;". An inline image that finds the registry
+  // full is dropped; a kitty command is answered "ENOSPC".
+  std::optional<side::TerminalAction> sixel(std::string dcs);
+  std::optional<side::TerminalAction> iterm2_file(std::string body);
+  std::optional<side::TerminalAction> kitty(std::string control, std::string payload);
+
+  // ESC c: the kitty images go in stream order, behind a synchronized update
+  // too. With the registry full the reset happens at once.
   side::TerminalAction kitty_reset();
+  // ESC c for callers that cannot feed the parser: resets at once.
+  void full_reset(Term& term);
 
   // After each batch (and each ended synchronized update): releases consumed
   // requests and announces kitty images that became displayable.
@@ -47,6 +53,8 @@ class PaneImages {
 
  private:
   side::TerminalAction inline_image(InlineImageRequest request);
+  side::TerminalAction sixel_image(SixelImage image);
+  side::TerminalAction file_image(InlineFileImage image);
 
   std::shared_ptr<KittyGraphicsState> kitty_;
   std::deque<std::pair<uint64_t, std::shared_ptr<ImageRequest>>> held_;

@@ -13,25 +13,26 @@ namespace {
 using test::sixel_string;
 
 // 10 by 10 pixels at the 2:1 aspect of P1 = 0: 20 pixels high on screen.
-SixelImage ten_by_ten(std::string_view params = "0") {
-  auto image = scan_sixel(sixel_string(params, "\"2;1;10;10#1!10~-!10C"));
-  EXPECT_TRUE(image);
-  return *image;
-}
+std::string ten_by_ten(std::string_view params = "0") { return sixel_string(params, "\"2;1;10;10#1!10~-!10C"); }
 
 class PaneImagesTest : public test::ImagePaneTest {
  protected:
   PaneImagesTest() : ImagePaneTest(20, 6) {}
 
+  side::TerminalAction sixel(std::string_view params = "0") {
+    auto action = images().sixel(ten_by_ten(params));
+    EXPECT_TRUE(action);
+    return action ? std::move(*action) : side::TerminalAction{};
+  }
   side::TerminalAction file_action(std::string file, std::string_view arguments) {
-    auto image = parse_iterm2_file("File=inline=1;" + std::string(arguments) + ":" + base64_encode(file));
-    EXPECT_TRUE(image);
-    return images().file(std::move(*image));
+    auto action = images().iterm2_file("File=inline=1;" + std::string(arguments) + ":" + base64_encode(file));
+    EXPECT_TRUE(action);
+    return action ? std::move(*action) : side::TerminalAction{};
   }
 };
 
 TEST_F(PaneImagesTest, SixelLandsBetweenTheLinesAroundIt) {
-  const auto events = feed_around("first\r\n", images().sixel(ten_by_ten()), "\r\nsecond");
+  const auto events = feed_around("first\r\n", sixel(), "\r\nsecond");
   EXPECT_EQ(row(0).substr(0, 5), "first");
   EXPECT_EQ(row(2).substr(0, 6), "second");
   ASSERT_TRUE(fragment(1, 0) && fragment(1, 1));
@@ -69,7 +70,7 @@ TEST_F(PaneImagesTest, SixelCursorFollowsTheSixelModes) {
   for (const auto& c : cases) {
     feed("\x1b[?80l\x1b[?8452l\x1b[2J\x1b[H");
     feed(c.modes);
-    feed_around("abc", images().sixel(ten_by_ten()));
+    feed_around("abc", sixel());
     EXPECT_EQ(cursor(), c.cursor) << c.modes;
     EXPECT_TRUE(fragment(c.image_start.line.value, c.image_start.column.value)) << c.modes;
   }
@@ -77,31 +78,31 @@ TEST_F(PaneImagesTest, SixelCursorFollowsTheSixelModes) {
 
 TEST_F(PaneImagesTest, OpaqueSixelsBlankTheirCellsTransparentOnesKeepThem) {
   feed("XYZ\r");
-  feed_action(images().sixel(ten_by_ten("0;0")));
+  feed_action(sixel("0;0"));
   EXPECT_EQ(term_.grid().cell(Point(Line(0), Column(1))).c, U' ');
   EXPECT_EQ(term_.grid().cell(Point(Line(0), Column(2))).c, U'Z');
   feed("\x1b[2J\x1b[HXYZ\r");
-  feed_action(images().sixel(ten_by_ten("0;1")));
+  feed_action(sixel("0;1"));
   EXPECT_EQ(term_.grid().cell(Point(Line(0), Column(1))).c, U'Y');
   EXPECT_TRUE(fragment(0, 1));
 }
 
 TEST_F(PaneImagesTest, SixelBackgroundComesFromTheCursorColours) {
   feed("\x1b[48;2;1;2;3m");
-  auto events = feed_action(images().sixel(ten_by_ten()));
+  auto events = feed_action(sixel());
   auto placed = of_kind<event::InlineImagePlaced>(events);
   ASSERT_EQ(placed.size(), 1u);
   EXPECT_EQ(std::get<0>(placed[0].payload->source)->background, Color::FromRgb(1, 2, 3));
 
   // Inverse: the foreground; a palette colour stays for the renderer.
   feed("\x1b[0;7;35m\r\n");
-  events = feed_action(images().sixel(ten_by_ten()));
+  events = feed_action(sixel());
   placed = of_kind<event::InlineImagePlaced>(events);
   ASSERT_EQ(placed.size(), 1u);
   EXPECT_EQ(std::get<0>(placed[0].payload->source)->background, Color::Named(5));
 
   // Transparent images have none.
-  events = feed_action(images().sixel(ten_by_ten("0;1")));
+  events = feed_action(sixel("0;1"));
   placed = of_kind<event::InlineImagePlaced>(events);
   ASSERT_EQ(placed.size(), 1u);
   EXPECT_FALSE(std::get<0>(placed[0].payload->source)->background);
@@ -109,7 +110,7 @@ TEST_F(PaneImagesTest, SixelBackgroundComesFromTheCursorColours) {
 
 TEST_F(PaneImagesTest, ImagesWithoutRoomAreNotPlaced) {
   feed(std::string(20, 'x'));  // wrap pending in the last column
-  auto events = feed_action(images().sixel(ten_by_ten()));
+  auto events = feed_action(sixel());
   EXPECT_TRUE(of_kind<event::InlineImagePlaced>(events).empty());
   events = feed_action(file_action(png_header(2, 1), ""));
   EXPECT_TRUE(of_kind<event::InlineImagePlaced>(events).empty());
@@ -118,7 +119,7 @@ TEST_F(PaneImagesTest, ImagesWithoutRoomAreNotPlaced) {
 
 TEST_F(PaneImagesTest, ASeventeenthPendingInlineImageIsDropped) {
   std::vector<std::string> titles;
-  for (int i = 0; i < 17; ++i) titles.push_back(images().sixel(ten_by_ten()).run(term_));
+  for (int i = 0; i < 17; ++i) titles.push_back(sixel().run(term_));
   for (int i = 0; i < 16; ++i) EXPECT_FALSE(titles[i].empty());
   EXPECT_TRUE(titles[16].empty());
   EXPECT_EQ(images().held_requests(), 16u);
@@ -134,7 +135,7 @@ TEST_F(PaneImagesTest, TitlesOnlyLookLikeImagesUntilRegistered) {
   ASSERT_EQ(titles.size(), 1u);
   EXPECT_EQ(titles[0].text, "mirvol-image-0");
 
-  const std::string title = images().sixel(ten_by_ten()).run(term_);
+  const std::string title = sixel().run(term_);
   events = feed(title);
   EXPECT_TRUE(of_kind<event::Title>(events).empty());
   EXPECT_EQ(of_kind<event::InlineImagePlaced>(events).size(), 1u);
@@ -145,7 +146,7 @@ TEST_F(PaneImagesTest, TitlesOnlyLookLikeImagesUntilRegistered) {
 }
 
 TEST_F(PaneImagesTest, ImagesKeepTheirPlaceBehindASynchronizedUpdate) {
-  feed_around("\x1b[?2026ha\r\n", images().sixel(ten_by_ten()), "\r\nb");
+  feed_around("\x1b[?2026ha\r\n", sixel(), "\r\nb");
   EXPECT_FALSE(fragment(1, 0));
   EXPECT_EQ(images().held_requests(), 1u);
   feed("\x1b[?2026l");
@@ -156,7 +157,7 @@ TEST_F(PaneImagesTest, ImagesKeepTheirPlaceBehindASynchronizedUpdate) {
 }
 
 TEST_F(PaneImagesTest, ImageCellsLiveAndDieWithTheirCells) {
-  const auto events = feed_action(images().sixel(ten_by_ten()));
+  const auto events = feed_action(sixel());
   const auto handle = of_kind<event::InlineImagePlaced>(events).at(0).payload->placement.handle;
   feed("X");  // the cursor stayed at the image's start column
   EXPECT_FALSE(fragment(0, 0));
@@ -167,14 +168,21 @@ TEST_F(PaneImagesTest, ImageCellsLiveAndDieWithTheirCells) {
   EXPECT_TRUE(handle.expired());
 }
 
+TEST_F(PaneImagesTest, OnlyValidImagesBecomeActions) {
+  EXPECT_FALSE(images().sixel(sixel_string("0;3", "~")));
+  EXPECT_FALSE(images().iterm2_file("File=inline=0:" + base64_encode(png_header(1, 1))));
+  EXPECT_FALSE(images().iterm2_file("File=inline=1:" + base64_encode("GIF87a")));
+  EXPECT_TRUE(images().kitty("a=x", ""));  // answered when it runs
+}
+
 class WidePaneImagesTest : public test::ImagePaneTest {};
 
 TEST_F(WidePaneImagesTest, FileImagesAreSizedFromTheWindowMetrics) {
   set_window(10, 20);
   const std::string png = png_header(800, 400);
-  auto image = parse_iterm2_file("File=inline=1;width=50%:" + base64_encode(png));
-  ASSERT_TRUE(image);
-  const auto events = feed_around("ab", images().file(std::move(*image)));
+  auto action = images().iterm2_file("File=inline=1;width=50%:" + base64_encode(png));
+  ASSERT_TRUE(action);
+  const auto events = feed_around("ab", std::move(*action));
   const auto placed = of_kind<event::InlineImagePlaced>(events);
   ASSERT_EQ(placed.size(), 1u);
   const auto& payload = *placed[0].payload;
