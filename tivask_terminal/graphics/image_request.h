@@ -13,7 +13,7 @@
 
 namespace tivask::terminal::graphics {
 
-class KittyGraphicsState;
+struct KittyGraphicsState;
 
 // The pane's cell size when nothing better is known.
 inline constexpr uint16_t kDefaultCellWidth = 9;
