@@ -75,9 +75,9 @@ std::string_view to_string(DiagnosticKind kind) {
 }
 
 std::string debug_text(const ConfigDiagnostic& d) {
-  std::string field = d.field ? fmt::format("Some({})", quoted(*d.field)) : std::string("None");
+  std::string field = d.field ? fmt::format("Some({})", quoted_text(*d.field)) : std::string("None");
   return fmt::format("ConfigDiagnostic {{ kind: {}, field: {}, message: {}, error: {} }}", to_string(d.kind),
-                     field, quoted(d.message), d.error);
+                     field, quoted_text(d.message), d.error);
 }
 
 std::string debug_text(const std::vector<ConfigDiagnostic>& diagnostics) {

@@ -9,7 +9,7 @@ namespace tivask::config {
 
 // Between double quotes, with backslashes, quotes and line controls escaped:
 // how paths and texts appear inside messages.
-std::string quoted(std::string_view text);
+std::string quoted_text(std::string_view text);
 
 // "`a`, `b`, `c`": names each in backquotes, separated by a comma and a blank.
 std::string backquoted_list(std::span<const std::string_view> names);

@@ -27,16 +27,16 @@ std::string streamed(const T& value) {
 
 std::string describe_value(const toml::node& value) {
   switch (value.type()) {
-    case toml::node_type::string: return "string " + quoted(value.as_string()->get());
+    case toml::node_type::string: return "string " + quoted_text(value.as_string()->get());
     case toml::node_type::integer: return fmt::format("integer `{}`", value.as_integer()->get());
     case toml::node_type::floating_point:
       return fmt::format("floating point `{}`", float_text(value.as_floating_point()->get()));
     case toml::node_type::boolean: return fmt::format("boolean `{}`", value.as_boolean()->get());
     case toml::node_type::table: return "map";
     case toml::node_type::array: return "sequence";
-    case toml::node_type::date: return "date " + quoted(streamed(value.as_date()->get()));
-    case toml::node_type::time: return "time " + quoted(streamed(value.as_time()->get()));
-    case toml::node_type::date_time: return "date-time " + quoted(streamed(value.as_date_time()->get()));
+    case toml::node_type::date: return "date " + quoted_text(streamed(value.as_date()->get()));
+    case toml::node_type::time: return "time " + quoted_text(streamed(value.as_time()->get()));
+    case toml::node_type::date_time: return "date-time " + quoted_text(streamed(value.as_date_time()->get()));
     default: return "nothing";
   }
 }
