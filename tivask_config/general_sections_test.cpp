@@ -3,23 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "tivask_config/diagnostics.h"
+#include "tivask_config/reader_test_support.h"
 
 namespace tivask::config {
 namespace {
 
-toml::table parse(std::string_view text) { return toml::parse(text); }
+using testing::messages;
 
-// Reads `section` of `text` with `reader` inside a lenient collection.
 template <class Reader>
 auto read_section(Reader reader, std::string_view text, std::string_view section) {
-  toml::table doc = parse(text);
-  return collect_config_diagnostics(false, [&] { return reader(*doc.get(section)); });
-}
-
-std::vector<std::string> messages(const std::vector<ConfigDiagnostic>& diagnostics) {
-  std::vector<std::string> out;
-  for (const auto& d : diagnostics) out.push_back(d.message);
-  return out;
+  return testing::read_key(reader, text, section);
 }
 
 TEST(GeneralSections, EmptyTablesGiveDefaultsWithoutReports) {
