@@ -82,15 +82,7 @@ Result<OptionalColorPair> read_optional_pair(const toml::node& value) {
 }
 
 Result<std::vector<IndexedColor>> read_indexed_list(const toml::node& value) {
-  const auto* array = value.as_array();
-  if (array == nullptr) return fail(invalid_type(value, "a sequence"));
-  std::vector<IndexedColor> out;
-  for (const auto& element : *array) {
-    auto color = read_indexed_color(element);
-    if (!color) return fail(color.error());
-    out.push_back(*color);
-  }
-  return out;
+  return read_list(value, read_indexed_color);
 }
 
 Result<std::uint8_t> read_palette_index(const toml::node& value) {

@@ -4,6 +4,41 @@
 
 namespace tivask::config {
 
+namespace {
+
+// Unicode white space beyond ASCII, as UTF-8.
+constexpr std::string_view kWideSpace[] = {
+    "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82",
+    "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88",
+    "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F",
+    "\xE3\x80\x80"};
+constexpr std::string_view kAsciiSpace = " \t\n\v\f\r";
+
+std::size_t leading_space(std::string_view s) {
+  if (s.empty()) return 0;
+  if (kAsciiSpace.find(s.front()) != std::string_view::npos) return 1;
+  for (auto w : kWideSpace)
+    if (s.starts_with(w)) return w.size();
+  return 0;
+}
+
+std::size_t trailing_space(std::string_view s) {
+  if (s.empty()) return 0;
+  if (kAsciiSpace.find(s.back()) != std::string_view::npos) return 1;
+  for (auto w : kWideSpace)
+    if (s.ends_with(w)) return w.size();
+  return 0;
+}
+
+}  // namespace
+
+std::string_view trim_unicode(std::string_view text) {
+  while (auto n = leading_space(text)) text.remove_prefix(n);
+  while (auto n = trailing_space(text)) text.remove_suffix(n);
+  return text;
+}
+
+
 std::string quoted_text(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {

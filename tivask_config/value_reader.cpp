@@ -101,18 +101,7 @@ Result<std::string> read_text(const toml::node& value) {
   return fail(invalid_type(value, "a string"));
 }
 
-Result<std::vector<std::string>> read_text_list(const toml::node& value) {
-  const auto* array = value.as_array();
-  if (array == nullptr) return fail(invalid_type(value, "a sequence"));
-  std::vector<std::string> out;
-  out.reserve(array->size());
-  for (const auto& element : *array) {
-    auto text = read_text(element);
-    if (!text) return fail(text.error());
-    out.push_back(std::move(*text));
-  }
-  return out;
-}
+Result<std::vector<std::string>> read_text_list(const toml::node& value) { return read_list(value, read_text); }
 
 Result<float> read_f32(const toml::node& value) {
   if (const auto* f = value.as_floating_point()) return static_cast<float>(f->get());

@@ -77,6 +77,35 @@ Result<I> read_integer(const toml::node& value) {
   return static_cast<I>(x);
 }
 
+// Wraps `read` (node -> Result<T>) into a reader of std::optional<T>.
+template <class Read>
+auto as_optional(Read read) {
+  using T = typename std::invoke_result_t<Read, const toml::node&>::value_type;
+  return [read](const toml::node& value) -> Result<std::optional<T>> {
+    auto v = read(value);
+    if (!v) return fail(v.error());
+    return std::optional<T>(std::move(*v));
+  };
+}
+
+// An array whose elements are all read by `read`; the first failing element
+// fails the list.
+template <class Read>
+auto read_list(const toml::node& value, Read read)
+    -> Result<std::vector<typename std::invoke_result_t<Read, const toml::node&>::value_type>> {
+  using T = typename std::invoke_result_t<Read, const toml::node&>::value_type;
+  const auto* array = value.as_array();
+  if (array == nullptr) return fail(invalid_type(value, "a sequence"));
+  std::vector<T> out;
+  out.reserve(array->size());
+  for (const auto& element : *array) {
+    auto item = read(element);
+    if (!item) return fail(item.error());
+    out.push_back(std::move(*item));
+  }
+  return out;
+}
+
 // ---- Enumerations ----------------------------------------------------------
 
 // "one of `A`, `B`".
