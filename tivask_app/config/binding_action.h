@@ -14,7 +14,7 @@
 #include <variant>
 
 #include "base/error.h"
-#include "tivask_app/config/program.h"
+#include "tivask_config/program.h"
 
 namespace tivask::config {
 
