@@ -8,7 +8,6 @@
 #include "base/env.h"
 #include "tivask_config/text_form.h"
 #include "tivask_config/value_merge.h"
-#include "tivask_config/yaml_to_toml.h"
 
 namespace tivask::config {
 
@@ -52,6 +51,16 @@ std::string ConfigLoadError::text() const {
 }
 
 LoadResult<toml::table> read_config_value(const std::filesystem::path& path, bool report_pruned) {
+  PrunedKeyReport report;
+  if (report_pruned)
+    report = [](std::string_view key) {
+      std::fprintf(stderr, "Removing null key \"%.*s\" from the end config\n", static_cast<int>(key.size()),
+                   key.data());
+    };
+  return read_config_value(path, report);
+}
+
+LoadResult<toml::table> read_config_value(const std::filesystem::path& path, const PrunedKeyReport& on_pruned) {
   auto text = read_text_file(path);
   if (!text) return std::unexpected(load_error(ConfigLoadError::Kind::Io, std::move(text.error())));
   std::string_view body = strip_bom(*text);
@@ -59,13 +68,7 @@ LoadResult<toml::table> read_config_value(const std::filesystem::path& path, boo
   if ((ext == "yml" || ext == "yaml") && !is_blank(body)) {
     log::warn("mirvol::config", "YAML config {} is deprecated, please migrate to TOML using `tivask migrate`",
               quoted_text(path.string()));
-    PrunedKeyReport report;
-    if (report_pruned)
-      report = [](std::string_view key) {
-        std::fprintf(stderr, "Removing null key \"%.*s\" from the end config\n", static_cast<int>(key.size()),
-                     key.data());
-      };
-    auto converted = yaml_to_toml(body, report);
+    auto converted = yaml_to_toml(body, on_pruned);
     if (!converted) {
       auto kind = converted.error().stage == YamlConversionError::Stage::Parse ? ConfigLoadError::Kind::Yaml
                                                                                 : ConfigLoadError::Kind::Toml;
