@@ -172,8 +172,10 @@ std::expected<std::string, std::string> move_toml_key(std::string_view text, con
   std::size_t last = std::max<std::size_t>(key_line, value.source().end.line);
   std::vector<std::string> block(lines.lines.begin() + static_cast<std::ptrdiff_t>(first - 1),
                                  lines.lines.begin() + static_cast<std::ptrdiff_t>(last));
-  auto section_header_is_explicit = [original = lines.lines](std::size_t line) {
-    auto header = parse_header(original[line - 1]);
+  const std::vector<std::string> original_lines = lines.lines;
+  const std::size_t original_count = original_lines.size();
+  auto section_header_is_explicit = [&](std::size_t line) {
+    auto header = parse_header(original_lines[line - 1]);
     return header && !header->array && header->path.size() == 1;
   };
   std::string& key_text = block[key_line - first];
@@ -184,8 +186,8 @@ std::expected<std::string, std::string> move_toml_key(std::string_view text, con
                     lines.lines.begin() + static_cast<std::ptrdiff_t>(last));
   std::size_t removed = last - first + 1;
 
-  // Where the block goes: right under an explicit [section] header, else
-  // under a new [section] header at the end.
+  // Where the block goes: at the end of an explicit [section]'s own keys,
+  // else under a new [section] header at the end.
   std::optional<std::size_t> insert_after;
   if (section != nullptr) {
     const auto& table = *section->as_table();
@@ -194,7 +196,16 @@ std::expected<std::string, std::string> move_toml_key(std::string_view text, con
     std::size_t line = table.source().begin.line;
     if (!headers.contains(line))
       return std::unexpected(fmt::format("cannot move `{}` to `{}`: `{}` is written with dotted keys", move.key, target, move.section));
-    if (section_header_is_explicit(line)) insert_after = line > last ? line - removed : line;
+    if (section_header_is_explicit(line)) {
+      auto next = headers.upper_bound(line);
+      std::size_t end = next == headers.end() ? original_count : *next - 1;  // last line of the section
+      auto blank = [&](std::size_t l) {
+        std::string_view s = trim_left(original_lines[l - 1]);
+        return s.empty() || s == "\r";
+      };
+      while (end > line && blank(end)) --end;
+      insert_after = end > last ? end - removed : end;
+    }
   }
   if (insert_after) {
     lines.lines.insert(lines.lines.begin() + static_cast<std::ptrdiff_t>(*insert_after), block.begin(), block.end());

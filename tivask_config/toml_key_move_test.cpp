@@ -15,12 +15,12 @@ TEST(TomlKeyMove, MovesKeysWithTheirCommentsIntoSections) {
       {"# reload\nlive_config_reload = true\n\n[font]\nsize = 1\n",
        {"live_config_reload", "general", "live_config_reload"},
        "\n[font]\nsize = 1\n\n[general]\n# reload\nlive_config_reload = true\n"},
-      // Explicit section header: right under it, renamed, multi-line value kept.
+      // Explicit section header: after its keys, renamed, multi-line value kept.
       {"key_bindings = [\n  { key = 'A' }, # first\n]\n[keyboard]\nx = 1\n", {"key_bindings", "keyboard", "bindings"},
-       "[keyboard]\nbindings = [\n  { key = 'A' }, # first\n]\nx = 1\n"},
+       "[keyboard]\nx = 1\nbindings = [\n  { key = 'A' }, # first\n]\n"},
       // Quoted key, CRLF line ends.
       {"\"shell\" = 'bash'\r\n[terminal]\r\nosc52 = 'disabled'\r\n", {"shell", "terminal", "shell"},
-       "[terminal]\r\nshell = 'bash'\r\nosc52 = 'disabled'\r\n"},
+       "[terminal]\r\nosc52 = 'disabled'\r\nshell = 'bash'\r\n"},
       // Key defined by headers: headers renamed in place.
       {"[[mouse_bindings]]\nmouse = 'Middle'\n[[mouse_bindings]]\nmouse = 'Right'\n",
        {"mouse_bindings", "mouse", "bindings"}, "[[mouse.bindings]]\nmouse = 'Middle'\n[[mouse.bindings]]\nmouse = 'Right'\n"},
