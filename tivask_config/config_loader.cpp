@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <sstream>
 
@@ -34,6 +37,14 @@ std::string extension_of(const std::filesystem::path& path) {
 
 std::optional<std::filesystem::path> home_dir() {
   if (auto home = env_nonempty("HOME")) return std::filesystem::path(*home);
+  // The account's home folder when the variable is missing.
+  long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buf(size > 0 ? static_cast<std::size_t>(size) : 16384);
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buf.data(), buf.size(), &found) == 0 && found != nullptr &&
+      found->pw_dir != nullptr && *found->pw_dir != '\0')
+    return std::filesystem::path(found->pw_dir);
   return std::nullopt;
 }
 

@@ -92,4 +92,6 @@ Result<Hint> read_hint(const toml::node& value) {
   return hint;
 }
 
+Result<std::vector<Hint>> read_hint_list(const toml::node& value) { return read_list(value, read_hint); }
+
 }  // namespace tivask::config

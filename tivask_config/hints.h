@@ -85,6 +85,8 @@ struct Hint {
 };
 
 Result<Hint> read_hint(const toml::node& value);
+// A list of hints; the first hint that fails fails the list.
+Result<std::vector<Hint>> read_hint_list(const toml::node& value);
 Result<HintBinding> read_hint_binding(const toml::node& value);
 Result<HintMouse> read_hint_mouse(const toml::node& value);
 

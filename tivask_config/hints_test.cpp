@@ -72,6 +72,13 @@ TEST(Hints, BindingMouseAndContentReports) {
                                       "Unrecognized hint field: persits"}));
 }
 
+TEST(Hints, OneFailingHintFailsTheList) {
+  toml::table t = toml::parse("a = [{ regex = 'x', action = 'Copy' }, { hyperlinks = true, command = 'open' }]\n"
+                              "b = [{ regex = 'x', action = 'Copy' }, { regex = 'y' }]");
+  EXPECT_EQ(read_hint_list(*t.get("a"))->size(), 2u);
+  EXPECT_FALSE(read_hint_list(*t.get("b")));
+}
+
 TEST(Hints, ModifierAndModeTexts) {
   toml::table t = toml::parse("a = 'None'\nb = 'Option|Command'\nc = 'AppCursor|~AppKeypad|Search'\nd = 'vi|~nope'");
   EXPECT_EQ(read_modifiers(*t.get("a"))->bits, 0u);
