@@ -185,6 +185,11 @@ std::expected<std::string, std::string> move_toml_key(std::string_view text, con
   lines.lines.erase(lines.lines.begin() + static_cast<std::ptrdiff_t>(first - 1),
                     lines.lines.begin() + static_cast<std::ptrdiff_t>(last));
   std::size_t removed = last - first + 1;
+  // A block taken from the top should not leave the document opening with blank lines.
+  while (first == 1 && !lines.lines.empty() && (lines.lines.front().empty() || lines.lines.front() == "\r")) {
+    lines.lines.erase(lines.lines.begin());
+    ++removed;
+  }
 
   // Where the block goes: at the end of an explicit [section]'s own keys,
   // else under a new [section] header at the end.

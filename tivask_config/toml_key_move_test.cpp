@@ -14,7 +14,7 @@ TEST(TomlKeyMove, MovesKeysWithTheirCommentsIntoSections) {
       // Absent section: created at the end.
       {"# reload\nlive_config_reload = true\n\n[font]\nsize = 1\n",
        {"live_config_reload", "general", "live_config_reload"},
-       "\n[font]\nsize = 1\n\n[general]\n# reload\nlive_config_reload = true\n"},
+       "[font]\nsize = 1\n\n[general]\n# reload\nlive_config_reload = true\n"},
       // Explicit section header: after its keys, renamed, multi-line value kept.
       {"key_bindings = [\n  { key = 'A' }, # first\n]\n[keyboard]\nx = 1\n", {"key_bindings", "keyboard", "bindings"},
        "[keyboard]\nx = 1\nbindings = [\n  { key = 'A' }, # first\n]\n"},
