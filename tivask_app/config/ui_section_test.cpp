@@ -98,9 +98,11 @@ TEST(UiSection, BackgroundPresetSwitches) {
   for (const auto& c : cases) {
     auto list = overrides(c.text);
     ASSERT_TRUE(list) << c.text;
-    for (const auto& [key, value] : *list)
-      if (key.starts_with("background_effect_") || key == "background_wgsl_enabled")
+    for (const auto& [key, value] : *list) {
+      if (key.starts_with("background_effect_") || key == "background_wgsl_enabled") {
         EXPECT_EQ(value, c.on != nullptr && key == c.on ? "true" : "false") << c.text << " " << key;
+      }
+    }
   }
 }
 
