@@ -8,14 +8,14 @@ namespace tivask::config {
 
 namespace {
 
-// Calls `piece` with every "|"-separated piece, trimmed and lower-cased.
-template <class Piece>
-Status for_each_piece(const std::string& text, Piece&& piece) {
+// Calls `segment` with every "|"-separated segment, trimmed and lower-cased.
+template <class Segment>
+Status for_each_segment(const std::string& text, Segment&& segment) {
   std::size_t start = 0;
   for (;;) {
     std::size_t end = text.find('|', start);
     std::string part = unicode_lower(trim_unicode(std::string_view(text).substr(start, end - start)));
-    if (auto ok = piece(part); !ok) return ok;
+    if (auto ok = segment(part); !ok) return ok;
     if (end == std::string::npos) return {};
     start = end + 1;
   }
@@ -27,12 +27,12 @@ Result<ModifiersState> read_modifiers(const toml::node& value) {
   auto text = read_string(value);
   if (!text) return fail(text.error());
   ModifiersState out;
-  auto ok = for_each_piece(*text, [&](const std::string& piece) -> Status {
-    if (piece == "shift") out.bits |= kShift;
-    else if (piece == "control") out.bits |= kControl;
-    else if (piece == "alt" || piece == "option") out.bits |= kAlt;
-    else if (piece == "super" || piece == "command") out.bits |= kSuper;
-    else if (piece != "none") return fail(read_error(fmt::format("unknown modifier {:?}", piece)));
+  auto ok = for_each_segment(*text, [&](const std::string& segment) -> Status {
+    if (segment == "shift") out.bits |= kShift;
+    else if (segment == "control") out.bits |= kControl;
+    else if (segment == "alt" || segment == "option") out.bits |= kAlt;
+    else if (segment == "super" || segment == "command") out.bits |= kSuper;
+    else if (segment != "none") return fail(read_error(fmt::format("unknown modifier {:?}", segment)));
     return {};
   });
   if (!ok) return fail(ok.error());
@@ -43,8 +43,8 @@ Result<ModeWrapper> read_binding_mode(const toml::node& value) {
   auto text = read_string(value);
   if (!text) return fail(text.error());
   ModeWrapper out;
-  auto ok = for_each_piece(*text, [&](const std::string& piece) -> Status {
-    std::string_view word = piece;
+  auto ok = for_each_segment(*text, [&](const std::string& segment) -> Status {
+    std::string_view word = segment;
     bool negated = word.starts_with('~');
     if (negated) word.remove_prefix(1);
     std::uint8_t bit = 0;
@@ -53,7 +53,7 @@ Result<ModeWrapper> read_binding_mode(const toml::node& value) {
     else if (word == "alt") bit = kAltScreen;
     else if (word == "vi") bit = kVi;
     else if (word == "search") bit = kSearch;
-    else return fail(read_error(fmt::format("unknown mode {:?}", piece)));
+    else return fail(read_error(fmt::format("unknown mode {:?}", segment)));
     (negated ? out.not_mode : out.mode) |= bit;
     return {};
   });

@@ -34,7 +34,7 @@ struct ModeWrapper {
 };
 
 // "|"-separated, trimmed, lower-cased: shift, control, alt/option,
-// super/command, none. Any other piece is an error quoting it.
+// super/command, none. Any other segment is an error quoting it.
 Result<ModifiersState> read_modifiers(const toml::node& value);
 
 // "|"-separated, trimmed, lower-cased: appcursor, appkeypad, alt, vi, search,
