@@ -37,12 +37,12 @@ std::string build_default_link_pattern() {
   return pattern + ")";
 }
 
-Result<HintMouse> read_hint_mouse(const toml::node& value) {
-  static const std::vector<Field<HintMouse>> kFields = {
-      field("enabled", &HintMouse::enabled, read_bool),
-      field("mods", &HintMouse::mods, read_mods),
+Result<HintMouseTrigger> read_hint_mouse(const toml::node& value) {
+  static const std::vector<Field<HintMouseTrigger>> kFields = {
+      field("enabled", &HintMouseTrigger::enabled, read_bool),
+      field("mods", &HintMouseTrigger::mods, read_mods),
   };
-  return read_lenient(value, HintMouse{}, kFields);
+  return read_lenient(value, HintMouseTrigger{}, kFields);
 }
 
 Result<HintKeyBinding> read_hint_binding(const toml::node& value) {
@@ -83,7 +83,7 @@ Result<std::string> read_alphabet(const toml::node& value) {
   return text;
 }
 
-Result<std::vector<Hint>> read_hint_list(const toml::node& value) { return read_list(value, read_hint); }
+Result<std::vector<Hint>> read_hint_list(const toml::node& value) { return read_list(value, read_hint_record); }
 
 }  // namespace
 
@@ -119,19 +119,19 @@ const std::string& default_link_pattern() {
 
 Hint default_link_hint() {
   auto hint = std::make_shared<HintRecord>();
-  hint->regex = std::make_shared<LazyRegex>(default_link_pattern());
+  hint->regex = std::make_shared<LazyHintRegex>(default_link_pattern());
   hint->hyperlinks = true;
   // The match is handed to the desktop opener as one argument, never through a shell.
   hint->action = Program::with("xdg-open", {});
   hint->post_processing = true;
-  hint->mouse = HintMouse{true, no_mods};
+  hint->mouse = HintMouseTrigger{true, no_mods};
   hint->binding = HintKeyBinding{character("o", BindingLocation::standard), mods_control_shift, {}};
   return hint;
 }
 
 HintsSection default_hints_section() { return HintsSection{std::string(kDefaultHintAlphabet), {default_link_hint()}}; }
 
-Result<Hint> read_hint(const toml::node& value) {
+Result<Hint> read_hint_record(const toml::node& value) {
   const auto* table = value.as_table();
   if (table == nullptr) return fail(invalid_type(value, "a mapping"));
   auto hint = std::make_shared<HintRecord>();
@@ -157,7 +157,7 @@ Result<Hint> read_hint(const toml::node& value) {
   for (const auto& [name, node] : aside) {
     if (name == "regex") {
       if (auto text = read_string(*node)) {
-        hint->regex = std::make_shared<LazyRegex>(std::move(*text));
+        hint->regex = std::make_shared<LazyHintRegex>(std::move(*text));
       } else {
         log::error(kDeriveTarget, "Config error: hint's regex: {}", text.error().what());
       }

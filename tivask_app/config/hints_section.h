@@ -14,17 +14,17 @@
 #include "base/error.h"
 #include "tivask_app/config/binding_mode.h"
 #include "tivask_app/config/bound_key.h"
-#include "tivask_app/config/lazy_regex.h"
+#include "tivask_app/config/lazy_hint_regex.h"
 #include "tivask_app/config/modifiers.h"
 #include "tivask_config/program.h"
 #include "tivask_config/setting_enums.h"
 
 namespace tivask::config {
 
-struct HintMouse {
+struct HintMouseTrigger {
   bool enabled = false;
   ModifierSet mods;
-  bool operator==(const HintMouse&) const = default;
+  bool operator==(const HintMouseTrigger&) const = default;
 };
 
 struct HintKeyBinding {
@@ -37,12 +37,12 @@ struct HintKeyBinding {
 using HintActionKind = std::variant<HintBuiltinAction, Program>;
 
 struct HintRecord {
-  std::shared_ptr<LazyRegex> regex;  // shared by every copy of the hint
+  std::shared_ptr<LazyHintRegex> regex;  // shared by every copy of the hint
   bool hyperlinks = false;
   HintActionKind action = HintBuiltinAction::Copy;
   bool post_processing = false;
   bool persist = false;
-  std::optional<HintMouse> mouse;
+  std::optional<HintMouseTrigger> mouse;
   std::optional<HintKeyBinding> binding;
   // Member by member; regular expressions compare by their pattern.
   bool operator==(const HintRecord& other) const;
@@ -67,7 +67,7 @@ Hint default_link_hint();
 HintsSection default_hints_section();
 
 // One element of `enabled`.
-Result<Hint> read_hint(const toml::node& value);
+Result<Hint> read_hint_record(const toml::node& value);
 // Fails only when the value is not a table.
 Result<HintsSection> read_hints_section(const toml::node& value);
 

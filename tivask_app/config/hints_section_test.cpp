@@ -20,10 +20,10 @@ TEST(HintsSection, DefaultIsOneLinkHintOpenedWithoutAShell) {
   EXPECT_TRUE(hint.post_processing);
   EXPECT_FALSE(hint.persist);
   EXPECT_EQ(hint.action, HintActionKind(Program::with("xdg-open", {})));
-  EXPECT_EQ(hint.mouse, (HintMouse{true, no_mods}));
+  EXPECT_EQ(hint.mouse, (HintMouseTrigger{true, no_mods}));
   ASSERT_TRUE(hint.binding);
   EXPECT_EQ(hint.binding->mods, mods_control_shift);
-  EXPECT_EQ(hint.regex->state(), LazyRegex::State::pattern);
+  EXPECT_EQ(hint.regex->state(), LazyHintRegex::State::pattern);
 }
 
 TEST(HintsSection, DefaultLinkPatternFindsLinksAndPaths) {
@@ -94,11 +94,11 @@ TEST(HintsSection, LenientMembersOfAHintAreLoggedNotFatal) {
 }
 
 TEST(HintsSection, RegexCompilesOnceAndFailureIsLoggedOnce) {
-  LazyRegex regex("(unbalanced");
+  LazyHintRegex regex("(unbalanced");
   testing::LogCapture capture;
   EXPECT_EQ(regex.compiled(), nullptr);
   EXPECT_EQ(regex.compiled(), nullptr);
-  EXPECT_EQ(regex.state(), LazyRegex::State::uncompilable);
+  EXPECT_EQ(regex.state(), LazyHintRegex::State::uncompilable);
   auto logged = capture.messages();
   ASSERT_EQ(logged.size(), 1u);
   EXPECT_TRUE(logged[0].starts_with("could not compile hint regex: "));
