@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/unique_fd.h"
 #include "tivask_terminal/process/process_command.h"
-#include "tivask_terminal/process/unique_fd.h"
 
 namespace tivask::process {
 

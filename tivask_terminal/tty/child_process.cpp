@@ -13,9 +13,9 @@
 
 #include <fmt/format.h>
 
+#include "base/unique_fd.h"
 #include "tivask_terminal/tty/child_environment.h"
 #include "tivask_terminal/tty/terminal_type.h"
-#include "tivask_terminal/tty/unique_fd.h"
 
 extern char** environ;
 
