@@ -3,7 +3,7 @@
 #include <unordered_set>
 
 #include "base/log.h"
-#include "tivask_terminal/tty/terminal_type.h"
+#include "tivask_terminal/shell/terminal_type.h"
 
 namespace tivask::tty {
 namespace {
@@ -59,7 +59,7 @@ std::vector<std::string> build_child_environment(const PtyOptions& options, cons
     }
   }
   builder.add_if_missing("TERM", term);
-  builder.add_if_missing("COLORTERM", kColorTerm);
+  builder.add_if_missing("COLORTERM", shell::kColorTerm);
   return builder.take();
 }
 
