@@ -22,7 +22,7 @@ TEST_P(ChildEnvironmentTest, BuildsTheArray) {
   PtyOptions options;
   options.env = GetParam().own;
   options.clear_env = GetParam().clear_env;
-  EXPECT_EQ(build_child_environment(options, inherited, "xterm-256color"), GetParam().expected);
+  EXPECT_EQ(build_child_environment(ShellCommand{}, options, inherited, "xterm-256color"), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,6 +44,34 @@ INSTANTIATE_TEST_SUITE_P(
         EnvCase{"invalid_names_dropped", {{"", "x"}, {"A=B", "x"}, {std::string("N\0L", 3), "x"}}, true,
                 {"TERM=xterm-256color", "COLORTERM=truecolor"}}),
     [](const auto& info) { return info.param.name; });
+
+TEST(ChildEnvironment, TheCommandsVariablesWinOverThePanesAndInheritedOnes) {
+  // A shell's integration variables, as a zsh launch would set them.
+  const ShellCommand command{"zsh", {}, {{"ZDOTDIR", "/bootstrap"}, {"TIVASK_BASHRC_SOURCED", ""}}};
+  const char* inherited[] = {"ZDOTDIR=/inherited", "TIVASK_BASHRC_SOURCED=1", "HOME=/home/u", nullptr};
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> own;
+    bool clear_env;
+    Entries expected;
+  };
+  const Case cases[] = {
+      {"over inherited", {}, false,
+       {"TIVASK_BASHRC_SOURCED=", "ZDOTDIR=/bootstrap", "HOME=/home/u", "TERM=t", "COLORTERM=truecolor"}},
+      {"over the pane's own", {{"ZDOTDIR", "/pane"}, {"X", "1"}}, false,
+       {"TIVASK_BASHRC_SOURCED=", "ZDOTDIR=/bootstrap", "X=1", "HOME=/home/u", "TERM=t", "COLORTERM=truecolor"}},
+      // A refreshed environment is the whole environment, inherited values included.
+      {"over a refreshed environment", {{"ZDOTDIR", "/inherited"}, {"TIVASK_BASHRC_SOURCED", "1"}}, true,
+       {"TIVASK_BASHRC_SOURCED=", "ZDOTDIR=/bootstrap", "TERM=t", "COLORTERM=truecolor"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PtyOptions options;
+    options.env = c.own;
+    options.clear_env = c.clear_env;
+    EXPECT_EQ(build_child_environment(command, options, inherited, "t"), c.expected);
+  }
+}
 
 TEST(ChildEnvironment, FindsValuesByExactName) {
   const Entries entries{"PATHX=1", "PATH=/bin:/usr/bin", "EMPTY="};

@@ -114,7 +114,7 @@ Result<std::string> resolve_program(std::string_view program, std::string_view s
 
 Result<pid_t> spawn_on_pty(const ShellCommand& command, const PtyOptions& options, int slave_fd) {
   // Everything the child touches is prepared here, before the fork.
-  const auto environment = build_child_environment(options, environ, shell::terminal_type());
+  const auto environment = build_child_environment(command, options, environ, shell::terminal_type());
   const auto search_path = find_environment_value(environment, "PATH").value_or(kDefaultSearchPath);
   auto path = resolve_program(command.program, search_path);
   if (!path) return fail(path.error());
