@@ -14,9 +14,7 @@ std::optional<std::string> child_hook_token(const tty::PtyOptions& options) {
   if (options.shell) {
     if (auto own = options.shell->env.find(std::string(kName)); own != options.shell->env.end()) return own->second;
   }
-  for (const auto& [name, value] : options.env) {
-    if (name == kName) return value;
-  }
+  if (auto own = options.env.find(std::string(kName)); own != options.env.end()) return own->second;
   if (options.clear_env) return std::nullopt;
   return env_var(kName.data());
 }

@@ -9,7 +9,7 @@ using Entries = std::vector<std::string>;
 
 struct EnvCase {
   const char* name;
-  std::vector<std::pair<std::string, std::string>> own;
+  EnvMap own;
   bool clear_env;
   Entries expected;
 };
@@ -18,7 +18,7 @@ class ChildEnvironmentTest : public ::testing::TestWithParam<EnvCase> {};
 
 TEST_P(ChildEnvironmentTest, BuildsTheArray) {
   const char* inherited[] = {"PATH=/usr/bin", "TERM=screen-256color", "COLORTERM=24bit", "HOME=/home/u",
-                             "NOEQUALS", "=hidden", nullptr};
+                             "NOEQUALS", "=hidden", "HOME=/elsewhere", nullptr};
   PtyOptions options;
   options.env = GetParam().own;
   options.clear_env = GetParam().clear_env;
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         EnvCase{"own_variables_win", {{"PATH", "/opt/bin"}, {"X", "1"}}, false,
                 {"PATH=/opt/bin", "X=1", "HOME=/home/u", "TERM=xterm-256color", "COLORTERM=truecolor"}},
         EnvCase{"profile_sets_term", {{"TERM", "vt100"}, {"COLORTERM", ""}}, false,
-                {"TERM=vt100", "COLORTERM=", "PATH=/usr/bin", "HOME=/home/u"}},
+                {"COLORTERM=", "TERM=vt100", "PATH=/usr/bin", "HOME=/home/u"}},
         EnvCase{"clear_env_keeps_own_and_terminal", {{"A", "b=c"}}, true,
                 {"A=b=c", "TERM=xterm-256color", "COLORTERM=truecolor"}},
         EnvCase{"first_of_two_own_names_stays", {{"A", "1"}, {"A", "2"}}, true,
@@ -51,7 +51,7 @@ TEST(ChildEnvironment, TheCommandsVariablesWinOverThePanesAndInheritedOnes) {
   const char* inherited[] = {"ZDOTDIR=/inherited", "TIVASK_BASHRC_SOURCED=1", "HOME=/home/u", nullptr};
   struct Case {
     const char* name;
-    std::vector<std::pair<std::string, std::string>> own;
+    EnvMap own;
     bool clear_env;
     Entries expected;
   };

@@ -8,11 +8,14 @@
 
 namespace tivask::tty {
 
+// Environment variables by name.
+using EnvMap = std::map<std::string, std::string>;
+
 struct ShellCommand {
   std::string program;  // an absolute path, or a name looked up in PATH
   std::vector<std::string> args;
   // Set in the child's environment over the pane's own and inherited ones.
-  std::map<std::string, std::string> env;
+  EnvMap env;
 
   bool operator==(const ShellCommand&) const = default;
 };
