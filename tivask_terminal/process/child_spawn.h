@@ -5,7 +5,6 @@
 
 #include <sys/types.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,11 +20,6 @@ struct ChildStdio {
   int out = -1;
   int err = -1;
 };
-
-// The program's path: `program` itself when it holds a "/", else the first
-// executable regular file of that name in `path_value` (empty parts mean the
-// current folder). Not found: none.
-std::optional<std::string> find_program(const std::string& program, const std::string& path_value);
 
 // The environment block the child receives, as NAME=value entries.
 std::vector<std::string> child_environment(const ProcessCommand& command);

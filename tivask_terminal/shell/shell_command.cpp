@@ -7,7 +7,7 @@
 
 #include "base/env.h"
 #include "base/log.h"
-#include "tivask_terminal/process/child_spawn.h"
+#include "tivask_terminal/process/program_search.h"
 #include "tivask_terminal/shell/ascii_text.h"
 #include "tivask_terminal/shell/integration_files.h"
 #include "tivask_terminal/shell/settings_value.h"
@@ -20,7 +20,9 @@ namespace {
 constexpr const char* kLogTarget = "mirvol::platform::shell_integration";
 
 std::optional<std::string> on_path(const std::string& name) {
-  return process::find_program(name, env_var("PATH").value_or("/usr/local/bin:/usr/bin:/bin"));
+  auto found = process::resolve_program(name, env_var("PATH").value_or("/usr/local/bin:/usr/bin:/bin"));
+  if (!found) return std::nullopt;
+  return std::move(*found);
 }
 
 bool is_executable_file(const std::string& path) {
