@@ -1,6 +1,5 @@
 #include "tivask_terminal/shell/shell_command.h"
 
-#include <pwd.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "tivask_terminal/shell/integration_files.h"
 #include "tivask_terminal/shell/settings_value.h"
 #include "tivask_terminal/shell/zsh_bootstrap.h"
+#include "tivask_terminal/tty/user_account.h"
 
 namespace tivask::shell {
 
@@ -44,10 +44,7 @@ std::optional<std::string> configured_shell() {
 
 std::optional<std::string> login_shell() {
   if (auto shell = env_nonempty("SHELL"); shell && is_executable_file(*shell)) return shell;
-  if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_shell != nullptr) {
-    std::string shell = entry->pw_shell;
-    if (!shell.empty() && is_executable_file(shell)) return shell;
-  }
+  if (auto shell = tty::passwd_shell(); shell && is_executable_file(*shell)) return shell;
   return std::nullopt;
 }
 
