@@ -76,6 +76,24 @@ TEST_F(PaneImagesTest, SixelCursorFollowsTheSixelModes) {
   }
 }
 
+TEST_F(PaneImagesTest, TallSixelsScrollTheScreenOrAreCutInDisplayMode) {
+  // 9 by 60 pixels at aspect 1:1: one column, three rows.
+  const std::string tall = sixel_string("9", "\"1;1;9;60~");
+  feed("top\r\n\n\n\n\n");  // cursor on the last line
+  feed_action(std::move(*images().sixel(tall)));
+  EXPECT_EQ(row(-2).substr(0, 3), "top");  // scrolled up by two lines
+  EXPECT_TRUE(fragment(3, 0) && fragment(4, 0) && fragment(5, 0));
+  EXPECT_EQ(fragment(5, 0)->row, 2u);
+  EXPECT_EQ(cursor(), Point(Line(5), Column(0)));
+
+  feed("\x1b[2J\x1b[4;3H\x1b[?80h");
+  const std::string taller = sixel_string("9", "\"1;1;9;200~");  // ten rows on a six-line screen
+  feed_action(std::move(*images().sixel(taller)));
+  EXPECT_TRUE(fragment(0, 0) && fragment(5, 0));
+  EXPECT_EQ(fragment(5, 0)->row, 5u);
+  EXPECT_EQ(cursor(), Point(Line(3), Column(2)));
+}
+
 TEST_F(PaneImagesTest, OpaqueSixelsBlankTheirCellsTransparentOnesKeepThem) {
   feed("XYZ\r");
   feed_action(sixel("0;0"));
