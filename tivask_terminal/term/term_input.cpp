@@ -69,8 +69,12 @@ void Term::input_ascii(std::string_view run) {
     const std::size_t n = std::min(room, run.size());
     // Cells that hold half of a wide character need the careful path.
     bool plain = true;
-    for (std::size_t i = col; i < col + n && plain; ++i)
-      plain = !any(row.at(i).flags, CellFlags::WIDE_CHAR | CellFlags::WIDE_SPACER);
+    {
+      const Cell* cells = &row.at(col);
+      uint16_t wide = 0;
+      for (std::size_t i = 0; i < n; ++i) wide |= bits(cells[i].flags);
+      plain = (wide & bits(CellFlags::WIDE_CHAR | CellFlags::WIDE_SPACER)) == 0;
+    }
     if (!plain) {
       input(static_cast<unsigned char>(run.front()));
       run.remove_prefix(1);
@@ -78,13 +82,18 @@ void Term::input_ascii(std::string_view run) {
     }
     row.raise_occ(col + n);
     const Cell& t = cur.templ;
+    const Color fg = t.fg, bg = t.bg;
+    const CellFlags flags = t.flags;
+    const bool template_extra = static_cast<bool>(t.extra);
+    Cell* cells = &row.raw(col);
+    const char* text = run.data();
     for (std::size_t i = 0; i < n; ++i) {
-      Cell& cell = row.raw(col + i);
-      cell.c = static_cast<unsigned char>(run[i]);
-      cell.fg = t.fg;
-      cell.bg = t.bg;
-      cell.flags = t.flags;
-      if (!cell.extra.same(t.extra)) cell.extra = t.extra;
+      Cell& cell = cells[i];
+      cell.c = static_cast<unsigned char>(text[i]);
+      cell.fg = fg;
+      cell.bg = bg;
+      cell.flags = flags;
+      if ((template_extra || cell.extra) && !cell.extra.same(t.extra)) cell.extra = t.extra;
     }
     col += n;
     run.remove_prefix(n);
@@ -129,6 +138,8 @@ void Term::input(char32_t c) {
 
   if (w == 1) {
     write_at_cursor(c);
+  } else if (cols < 2) {
+    return;  // a double-width character can never fit
   } else {
     if (cur.point.column.value + 1 >= cols) {
       if (!any(mode_, TermMode::LINE_WRAP)) {
@@ -242,6 +253,7 @@ Point Term::set_cell_width(Point p, int width) {
     return p;
   }
 
+  if (columns() < 2) return p;
   Cell copy = grid_.cell(p);
   if (p.column == last_column()) {
     if (!any(mode_, TermMode::LINE_WRAP)) return p;

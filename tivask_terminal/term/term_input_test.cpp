@@ -90,6 +90,14 @@ TEST(TermInput, WideCharacterInLastColumn) {
   EXPECT_EQ(nowrap.cursor(), Point(Line(0), Column(9)));
 }
 
+TEST(TermInput, WideCharactersInASingleColumnAreDropped) {
+  TermHarness h(1, 3);
+  h.feed("\xe4\xb8\xad\xe2\x9d\xa4\xef\xb8\x8fa");
+  EXPECT_EQ(h.row(0), "\xe2\x9d\xa4\xef\xb8\x8f");  // the heart stays narrow
+  EXPECT_FALSE(h.cell(0, 0).has(CellFlags::WIDE_CHAR));
+  EXPECT_EQ(h.row(1), "a");
+}
+
 TEST(TermInput, OverwritingHalfOfAWideCharacterClearsTheOtherHalf) {
   TermHarness h;
   h.feed("\xe4\xb8\xad\x1b[1;2Hx");

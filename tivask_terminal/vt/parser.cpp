@@ -139,17 +139,19 @@ void Parser::ground_utf8(Handler& h, uint8_t byte) {
   utf8_need_ = need;
 }
 
-void Parser::osc_put(uint8_t byte) {
+void Parser::osc_put_run(std::string_view run) {
   if (osc_overflow_) return;
-  if (osc_.size() >= kMaxOscBytes) {
+  if (osc_.size() + run.size() > kMaxOscBytes) {
     osc_overflow_ = true;
     osc_.clear();
     osc_.shrink_to_fit();
     osc_splits_.clear();
     return;
   }
-  if (byte == ';' && osc_splits_.size() + 1 < kMaxOscParams) osc_splits_.push_back(osc_.size());
-  osc_.push_back(static_cast<char>(byte));
+  for (std::size_t at = run.find(';'); at != std::string_view::npos && osc_splits_.size() + 1 < kMaxOscParams;
+       at = run.find(';', at + 1))
+    osc_splits_.push_back(osc_.size() + at);
+  osc_.append(run);
 }
 
 void Parser::osc_end(Handler& h, bool bel) {
@@ -247,6 +249,46 @@ std::size_t Parser::advance(Handler& h, std::string_view bytes) {
       continue;
     }
 
+    if (state_ == State::OscString) {
+      // String bytes are taken in runs, up to the next control byte.
+      std::size_t j = i;
+      while (j < n && data[j] >= 0x20) ++j;
+      if (j > i) {
+        osc_put_run(std::string_view(bytes.data() + i, j - i));
+        i = j;
+        continue;
+      }
+    } else if (state_ == State::CsiEntry || state_ == State::CsiParam) {
+      // Parameter digits and separators, the bulk of a CSI.
+      std::size_t j = i;
+      while (j < n) {
+        const uint8_t b = data[j];
+        if (b >= '0' && b <= '9') {
+          if (!param_started_) {
+            if (params_.full()) break;
+            params_.push(true);
+            param_started_ = true;
+          }
+          params_.add_digit(static_cast<uint8_t>(b - '0'));
+          trailing_separator_ = false;
+        } else if (b == ';' && param_started_) {
+          param_started_ = false;
+          trailing_separator_ = true;
+        } else {
+          break;
+        }
+        ++j;
+      }
+      if (j > i) {
+        state_ = State::CsiParam;
+        i = j;
+        continue;
+      }
+    } else if (state_ == State::SosPmApcString || state_ == State::DcsIgnore) {
+      while (i < n && data[i] != 0x1B && data[i] != 0x18 && data[i] != 0x1A) ++i;
+      if (i == n) break;
+    }
+
     const uint8_t b = data[i++];
     if (b == 0x1B || b == 0x18 || b == 0x1A) {
       anywhere(h, b);
@@ -330,8 +372,6 @@ std::size_t Parser::advance(Handler& h, std::string_view bytes) {
         if (b == 0x07) {
           osc_end(h, true);
           state_ = State::Ground;
-        } else if (b >= 0x20) {
-          osc_put(b);
         }
         break;
     }
