@@ -92,7 +92,7 @@ TEST(TermInput, WideCharacterInLastColumn) {
 
 TEST(TermInput, WideCharactersInASingleColumnAreDropped) {
   TermHarness h(1, 3);
-  h.feed("\xe4\xb8\xad\xe2\x9d\xa4\xef\xb8\x8fa");
+  h.feed("\xe4\xb8\xad\xe2\x9d\xa4\xef\xb8\x8f" "a");
   EXPECT_EQ(h.row(0), "\xe2\x9d\xa4\xef\xb8\x8f");  // the heart stays narrow
   EXPECT_FALSE(h.cell(0, 0).has(CellFlags::WIDE_CHAR));
   EXPECT_EQ(h.row(1), "a");
