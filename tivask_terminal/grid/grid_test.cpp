@@ -85,6 +85,16 @@ TEST(Grid, ScrolledBackViewFollowsItsText) {
   EXPECT_EQ(g.display_offset(), 14u);
 }
 
+TEST(Grid, ScrollingARegionBelowTheTopLeavesTheViewAlone) {
+  Grid g(24, 80, 100);
+  g.scroll_up(LineRange{Line(0), Line(24)}, 2);
+  g.set_display_offset(2);
+  g.scroll_up(LineRange{Line(5), Line(10)}, 1);
+  EXPECT_EQ(g.display_offset(), 2u);
+  g.scroll_up(LineRange{Line(0), Line(24)}, 1);
+  EXPECT_EQ(g.display_offset(), 3u);
+}
+
 TEST(Grid, RowResetRepaintsWholeRowWhenBackgroundChanges) {
   Row row(10);
   row[Column(2)].c = U'x';
