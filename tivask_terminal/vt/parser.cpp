@@ -260,25 +260,7 @@ std::size_t Parser::advance(Handler& h, std::string_view bytes) {
       }
     } else if (state_ == State::CsiEntry || state_ == State::CsiParam) {
       // Parameter digits and separators, the bulk of a CSI.
-      std::size_t j = i;
-      while (j < n) {
-        const uint8_t b = data[j];
-        if (b >= '0' && b <= '9') {
-          if (!param_started_) {
-            if (params_.full()) break;
-            params_.push(true);
-            param_started_ = true;
-          }
-          params_.add_digit(static_cast<uint8_t>(b - '0'));
-          trailing_separator_ = false;
-        } else if (b == ';' && param_started_) {
-          param_started_ = false;
-          trailing_separator_ = true;
-        } else {
-          break;
-        }
-        ++j;
-      }
+      const std::size_t j = i + params_.take_digits(data + i, data + n, param_started_, trailing_separator_);
       if (j > i) {
         state_ = State::CsiParam;
         i = j;
