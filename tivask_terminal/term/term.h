@@ -223,6 +223,7 @@ class Term {
     if (l.value >= 0) damage_.damage_line(static_cast<std::size_t>(l.value), left, right);
   }
   void write_at_cursor(char32_t c);
+  void push_zero_width(Cell& cell, char32_t c);
   bool try_join_cluster(char32_t c, int width);
   // Re-lays a printed cell whose cluster changed width; returns where it is now.
   Point set_cell_width(Point p, int width);
@@ -257,6 +258,9 @@ class Term {
   std::optional<Line> pinned_top_line_;
   uint64_t viewport_generation_ = 0;
   uint64_t user_scrolls_ = 0;
+  // Recently made extras records that only add combining characters.
+  std::array<ExtrasRef, 16> zero_width_cache_;
+  std::size_t zero_width_cache_next_ = 0;
 };
 
 }  // namespace tivask::terminal

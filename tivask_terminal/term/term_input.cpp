@@ -1,5 +1,6 @@
 // Printing characters: widths, grapheme joining, DEC special graphics,
 // insert mode, automatic wrap and double-width cells.
+#include <algorithm>
 #include <array>
 
 #include "tivask_terminal/term/term.h"
@@ -26,6 +27,29 @@ void dissolve_wide_cell(Cell& cell) {
 }
 
 }  // namespace
+
+void Term::push_zero_width(Cell& cell, char32_t c) {
+  // Text repeats the same accents and emoji sequences; cells with equal
+  // extras share one record (it is copy-on-write), which spares an
+  // allocation per cell.
+  static const CellExtras kNone;
+  const CellExtras& cur = cell.extra ? *cell.extra.get() : kNone;
+  if (cur.image || cur.inline_link) return cell.push_zerowidth(c);
+  const std::size_t n = cur.zerowidth.size();
+  for (const ExtrasRef& cached : zero_width_cache_) {
+    const CellExtras* e = cached.get();
+    if (e && e->zerowidth.size() == n + 1 && e->zerowidth[n] == c &&
+        std::equal(cur.zerowidth.begin(), cur.zerowidth.end(), e->zerowidth.begin()) &&
+        e->hyperlink == cur.hyperlink && e->underline_color == cur.underline_color && !e->inline_link && !e->image) {
+      cell.extra = cached;
+      return;
+    }
+  }
+  CellExtras wanted = cur;
+  wanted.zerowidth.push_back(c);
+  cell.extra = ExtrasRef(std::move(wanted));
+  zero_width_cache_[zero_width_cache_next_++ % zero_width_cache_.size()] = cell.extra;
+}
 
 void Term::write_at_cursor(char32_t c) {
   Cursor& cur = grid_.cursor;
@@ -122,7 +146,7 @@ void Term::input(char32_t c) {
     if (!cur.pending_wrap && col > 0) --col;
     Row& row = grid_.row(cur.point.line);
     if (row.at(col).has(CellFlags::WIDE_SPACER) && col > 0) --col;
-    row[Column(static_cast<uint32_t>(col))].push_zerowidth(c);
+    push_zero_width(row[Column(static_cast<uint32_t>(col))], c);
     return;
   }
 
@@ -223,7 +247,7 @@ bool Term::try_join_cluster(char32_t ch, int w) {
     js.segmenter.push(ch);
   }
   js.last_joined = ch;
-  row[target.column].push_zerowidth(ch);
+  push_zero_width(row[target.column], ch);
 
   if (g != e) {
     std::optional<JoinState> kept = std::move(join_state_);

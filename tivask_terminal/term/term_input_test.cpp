@@ -27,6 +27,15 @@ TEST(TermInput, CombiningMarkJoinsThePreviousCell) {
   EXPECT_EQ(h.cell(0, 1).c, U'x');
 }
 
+TEST(TermInput, EqualCombiningSequencesShareOneRecordUntilChanged) {
+  TermHarness h;
+  h.feed("e\xcc\x81 e\xcc\x81");
+  EXPECT_TRUE(h.cell(0, 0).extra.same(h.cell(0, 2).extra));
+  h.feed("\xcc\x82");
+  EXPECT_EQ(h.cell(0, 0).zerowidth()->size(), 1u);
+  EXPECT_EQ(*h.cell(0, 2).zerowidth(), (std::vector<char32_t>{0x301, 0x302}));
+}
+
 TEST(TermInput, CombiningMarkAfterMotionAttachesLeftOfCursorWithoutDamage) {
   TermHarness h;
   h.feed("ab\x1b[D");
