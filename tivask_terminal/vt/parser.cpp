@@ -232,6 +232,17 @@ std::size_t Parser::advance(Handler& h, std::string_view bytes) {
       }
       const uint8_t b = data[i++];
       if (b >= 0x80) {
+        // A whole character in this chunk decodes at once; anything else
+        // goes through the byte-wise decoder.
+        const uint8_t need = utf8_len_ == 0 ? utf8_needed(b) : 0;
+        if (need > 0 && i + need <= n && utf8_continues(&b, 1, data[i]) &&
+            (need < 2 || (data[i + 1] & 0xC0) == 0x80) && (need < 3 || (data[i + 2] & 0xC0) == 0x80)) {
+          char32_t c = b & (0x3F >> need);
+          for (uint8_t k = 0; k < need; ++k) c = (c << 6) | (data[i + k] & 0x3F);
+          i += need;
+          emit_char(h, c);
+          continue;
+        }
         ground_utf8(h, b);
         continue;
       }
