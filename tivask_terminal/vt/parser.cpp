@@ -250,6 +250,10 @@ std::size_t Parser::advance(Handler& h, std::string_view bytes) {
       if (b == 0x1B) {
         clear_sequence();
         state_ = State::Escape;
+        if (i < n && data[i] == '[') {  // the usual CSI, one step sooner
+          ++i;
+          state_ = State::CsiEntry;
+        }
       } else if (b < 0x20) {
         h.execute(b);
       } else if (b == 0x7F) {
