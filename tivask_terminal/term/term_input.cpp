@@ -89,21 +89,7 @@ void Term::input_ascii(std::string_view run) {
     discard_continuation();
     Row& row = grid_.row(cur.point.line);
     std::size_t col = cur.point.column.value;
-    const std::size_t room = cols - col;
-    const std::size_t n = std::min(room, run.size());
-    // Cells that hold half of a wide character need the careful path.
-    bool plain = true;
-    {
-      const Cell* cells = &row.at(col);
-      uint16_t wide = 0;
-      for (std::size_t i = 0; i < n; ++i) wide |= bits(cells[i].flags);
-      plain = (wide & bits(CellFlags::WIDE_CHAR | CellFlags::WIDE_SPACER)) == 0;
-    }
-    if (!plain) {
-      input(static_cast<unsigned char>(run.front()));
-      run.remove_prefix(1);
-      continue;
-    }
+    const std::size_t n = std::min(cols - col, run.size());
     row.raise_occ(col + n);
     const Cell& t = cur.templ;
     const Color fg = t.fg, bg = t.bg;
@@ -111,16 +97,25 @@ void Term::input_ascii(std::string_view run) {
     const bool template_extra = static_cast<bool>(t.extra);
     Cell* cells = &row.raw(col);
     const char* text = run.data();
-    for (std::size_t i = 0; i < n; ++i) {
+    std::size_t i = 0;
+    for (; i < n; ++i) {
       Cell& cell = cells[i];
+      // Half of a wide character needs the careful path.
+      if (any(cell.flags, CellFlags::WIDE_CHAR | CellFlags::WIDE_SPACER)) break;
       cell.c = static_cast<unsigned char>(text[i]);
       cell.fg = fg;
       cell.bg = bg;
       cell.flags = flags;
       if ((template_extra || cell.extra) && !cell.extra.same(t.extra)) cell.extra = t.extra;
     }
-    col += n;
-    run.remove_prefix(n);
+    col += i;
+    run.remove_prefix(i);
+    if (i < n) {
+      cur.point.column = Column(static_cast<uint32_t>(col));
+      input(static_cast<unsigned char>(run.front()));
+      run.remove_prefix(1);
+      continue;
+    }
     if (col < cols) {
       cur.point.column = Column(static_cast<uint32_t>(col));
     } else {
