@@ -1,5 +1,7 @@
 #include "tivask_terminal/vt/parser.h"
 
+#include <cstring>
+
 namespace tivask::terminal::vt {
 
 namespace {
@@ -223,6 +225,16 @@ std::size_t Parser::advance(Handler& h, std::string_view bytes) {
     if (state_ == State::Ground) {
       if (utf8_len_ == 0) {
         std::size_t j = i;
+        // Eight bytes at a time while all of them are printable ASCII.
+        while (j + 8 <= n) {
+          uint64_t x;
+          std::memcpy(&x, data + j, 8);
+          constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+          const uint64_t below_space = (x - kOnes * 0x20) & ~x & kHigh;
+          const uint64_t above_tilde = ((x + kOnes * (127 - 0x7E)) | x) & kHigh;
+          if (below_space | above_tilde) break;
+          j += 8;
+        }
         while (j < n && data[j] >= 0x20 && data[j] < 0x7F) ++j;
         if (j > i) {
           h.print_ascii(std::string_view(bytes.data() + i, j - i));
