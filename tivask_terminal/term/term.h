@@ -128,6 +128,10 @@ class Term {
   void set_vi_mode_cursor(Point p) { vi_mode_cursor_ = p; }
   void set_vi_mode(bool on) { on ? (mode_ |= TermMode::VI) : (mode_ &= ~TermMode::VI); }
   uint64_t viewport_generation() const { return viewport_generation_; }
+  // Set by the pane start when the pseudo-console already answered the
+  // first primary device attributes query; the next one is not answered.
+  bool suppress_next_da1() const { return suppress_next_da1_; }
+  void set_suppress_next_da1(bool on) { suppress_next_da1_ = on; }
   uint64_t user_scrolls() const { return user_scrolls_; }
   const EventMailbox& event_sink() const { return event_sink_; }
   void send_event(TerminalEvent event) const { event_sink_.push(std::move(event)); }
