@@ -86,6 +86,8 @@ class Term {
  public:
   static constexpr std::size_t kMaxTitleStack = 4096;
   static constexpr std::size_t kMaxKeyboardStack = 4096;
+  // Combining characters a cell keeps; further ones are dropped.
+  static constexpr std::size_t kMaxZeroWidthPerCell = 32;
 
   Term(const TermConfig& config, std::size_t columns, std::size_t screen_lines, EventMailbox event_sink);
 

@@ -34,8 +34,10 @@ void Term::push_zero_width(Cell& cell, char32_t c) {
   // allocation per cell.
   static const CellExtras kNone;
   const CellExtras& cur = cell.extra ? *cell.extra.get() : kNone;
-  if (cur.image || cur.inline_link) return cell.push_zerowidth(c);
   const std::size_t n = cur.zerowidth.size();
+  // Endless combining characters must not grow a cell without bound.
+  if (n >= kMaxZeroWidthPerCell) return;
+  if (cur.image || cur.inline_link) return cell.push_zerowidth(c);
   for (const ExtrasRef& cached : zero_width_cache_) {
     const CellExtras* e = cached.get();
     if (e && e->zerowidth.size() == n + 1 && e->zerowidth[n] == c &&

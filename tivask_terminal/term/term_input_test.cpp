@@ -36,6 +36,14 @@ TEST(TermInput, EqualCombiningSequencesShareOneRecordUntilChanged) {
   EXPECT_EQ(*h.cell(0, 2).zerowidth(), (std::vector<char32_t>{0x301, 0x302}));
 }
 
+TEST(TermInput, EndlessCombiningCharactersAreCapped) {
+  TermHarness h;
+  h.feed("e\xcc\x81\x1b[65535b");
+  ASSERT_NE(h.cell(0, 0).zerowidth(), nullptr);
+  EXPECT_EQ(h.cell(0, 0).zerowidth()->size(), Term::kMaxZeroWidthPerCell);
+  EXPECT_EQ(h.cursor().column.value, 1u);
+}
+
 TEST(TermInput, CombiningMarkAfterMotionAttachesLeftOfCursorWithoutDamage) {
   TermHarness h;
   h.feed("ab\x1b[D");
