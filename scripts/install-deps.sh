@@ -11,12 +11,14 @@ packages=(
   # the baseline the terminal throughput benchmark compares against (loaded at run time)
   libvterm-dev
   # core libraries
-  libfmt-dev nlohmann-json3-dev libutf8proc-dev libicu-dev libre2-dev
-  liblua5.4-dev libtomlplusplus-dev libyaml-cpp-dev
+  libfmt-dev nlohmann-json3-dev libutf8proc-dev libre2-dev
+  liblua5.4-dev libtomlplusplus-dev libyaml-cpp-dev libicu-dev
   # user interface
   qt6-base-dev
   # shells the integration scripts are tested against
   bash zsh
+  # build-time generators (the translation catalogue)
+  python3
 )
 
 missing=()
