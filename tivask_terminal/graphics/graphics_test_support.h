@@ -16,12 +16,32 @@
 
 namespace tivask::terminal::graphics::test {
 
+template <class Kind>
+std::vector<Kind> of_kind(const std::vector<TerminalEvent>& events) {
+  std::vector<Kind> out;
+  for (const auto& e : events) {
+    if (const auto* k = std::get_if<Kind>(&e)) out.push_back(*k);
+  }
+  return out;
+}
+
+// The bytes written back to the shell.
+inline std::vector<std::string> replies(const std::vector<TerminalEvent>& events) {
+  std::vector<std::string> out;
+  for (const auto& write : of_kind<event::PtyWrite>(events)) out.push_back(write.text);
+  return out;
+}
+
 class ImageSideChannels : public NoSideChannels {
  public:
   std::vector<SideEvent> next_events;
   PaneImages images;
 
   std::vector<SideEvent> scan(std::string_view) override { return std::exchange(next_events, {}); }
+  bool full_reset(Term& term) override {
+    images.full_reset(term);
+    return false;
+  }
   void after_batch(Term& term, const EventMailbox& mailbox) override { images.after_batch(term, mailbox); }
   void window_size_changed(tty::WindowSize size) override { images.window_size_changed(size); }
 };
@@ -59,20 +79,6 @@ class ImagePaneTest : public ::testing::Test {
   }
   std::string row(int32_t line) const { return dump_row(term_.grid().row(Line(line))); }
   Point cursor() const { return term_.grid().cursor.point; }
-
-  template <class Kind>
-  static std::vector<Kind> of_kind(const std::vector<TerminalEvent>& events) {
-    std::vector<Kind> out;
-    for (const auto& e : events) {
-      if (const auto* k = std::get_if<Kind>(&e)) out.push_back(*k);
-    }
-    return out;
-  }
-  static std::vector<std::string> replies(const std::vector<TerminalEvent>& events) {
-    std::vector<std::string> out;
-    for (const auto& write : of_kind<event::PtyWrite>(events)) out.push_back(write.text);
-    return out;
-  }
 
   std::pair<EventMailbox, EventReceiver> channel_;
   Term term_;

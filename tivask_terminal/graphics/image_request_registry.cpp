@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "tivask_terminal/side/siphash.h"
+
 namespace tivask::terminal::graphics {
 namespace {
 
@@ -74,7 +76,9 @@ std::optional<uint64_t> ImageRequestRegistry::store(const std::shared_ptr<ImageR
     if (!fits(cost.bytes, cost.counts_inline)) return std::nullopt;
   }
   ++counter_;
-  const uint64_t id = siphash13_u64(id_keys_, counter_);
+  SipHasher hasher = siphash13(id_keys_.k0, id_keys_.k1);
+  hasher.write_u64(counter_);
+  const uint64_t id = hasher.finish();
   if (const auto old = entries_.find(id); old != entries_.end()) {
     forget(old->second);
     entries_.erase(old);

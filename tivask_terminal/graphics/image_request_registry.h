@@ -11,7 +11,7 @@
 #include <unordered_map>
 
 #include "tivask_terminal/graphics/image_request.h"
-#include "tivask_terminal/graphics/siphash.h"
+#include "tivask_terminal/graphics/thread_random_keys.h"
 
 namespace tivask::terminal::graphics {
 

@@ -11,7 +11,7 @@ namespace {
 
 void prepare_grid(Term& term) {
   term.discard_continuation();
-  term.grid().raw.strip_attachments = true;
+  term.grid().raw.note_attachments();
   term.grid().raw.images_changed = true;
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/base64.h"
+#include "tivask_terminal/side/base64.h"
 #include "base/utf8.h"
-#include "tivask_terminal/graphics/decimal.h"
+#include "tivask_terminal/side/decimal.h"
 
 namespace tivask::terminal::graphics {
 namespace {
@@ -53,7 +53,7 @@ std::optional<ImageDimension> parse_image_dimension(std::string_view text) {
     dimension.kind = ImageDimension::Kind::Percent;
     text.remove_suffix(1);
   }
-  const auto number = parse_decimal_u32(text);
+  const auto number = parse_decimal<uint32_t>(text);
   if (!number || *number == 0) return std::nullopt;
   dimension.value = *number;
   return dimension;

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "tivask_terminal/graphics/decimal.h"
+#include "tivask_terminal/side/decimal.h"
 
 namespace tivask::terminal::graphics {
 namespace {
@@ -67,13 +67,13 @@ std::variant<KittyControl, std::string> parse_kitty_control(std::string_view con
   if (const auto t = value('t'); t && *t != "d") return error("ENOTSUP");
   if (value('o') || value('I')) return error("ENOTSUP");
   if (const auto u = value('U')) {
-    const auto n = parse_decimal_u32(*u);
+    const auto n = parse_decimal<uint32_t>(*u);
     if (!n) return error("EINVAL");
     if (*n != 0) return error("ENOTSUP");
   }
   if (const auto z = value('z'); z && *z != "0") return error("ENOTSUP");
   if (const auto f = value('f')) {
-    const auto n = parse_decimal_u32(*f);
+    const auto n = parse_decimal<uint32_t>(*f);
     if (!n) return error("EINVAL");
     if (*n == 24) {
       out.bytes_per_pixel = 3;
@@ -82,14 +82,14 @@ std::variant<KittyControl, std::string> parse_kitty_control(std::string_view con
     }
   }
   if (const auto q = value('q')) {
-    const auto n = parse_decimal_u32(*q);
+    const auto n = parse_decimal<uint32_t>(*q);
     if (!n || *n >= 3) return error("EINVAL");
     out.quiet = static_cast<uint8_t>(*n);
     out.quiet_given = true;
   }
   for (char key : {'m', 'C'}) {
     if (const auto v = value(key)) {
-      const auto n = parse_decimal_u32(*v);
+      const auto n = parse_decimal<uint32_t>(*v);
       if (!n || *n > 1) return error("EINVAL");
       (key == 'm' ? out.more_chunks : out.keep_cursor) = *n == 1;
     }
@@ -97,7 +97,7 @@ std::variant<KittyControl, std::string> parse_kitty_control(std::string_view con
   const auto optional_number = [&](char key, OptionalNumber& target) {
     const auto v = value(key);
     if (!v) return true;
-    const auto n = parse_decimal_u32(*v);
+    const auto n = parse_decimal<uint32_t>(*v);
     if (!n) return false;
     target = OptionalNumber{*n, *n != 0};
     return true;
@@ -110,7 +110,7 @@ std::variant<KittyControl, std::string> parse_kitty_control(std::string_view con
   }
   for (const auto& [key, target] : {std::pair{'s', &out.source_width}, std::pair{'v', &out.source_height}}) {
     if (const auto v = value(key)) {
-      const auto n = parse_decimal_u32(*v);
+      const auto n = parse_decimal<uint32_t>(*v);
       if (!n) return error("EINVAL");
       *target = *n;
     }
@@ -122,7 +122,7 @@ std::variant<KittyControl, std::string> parse_kitty_control(std::string_view con
   for (const auto& [key, target] : {std::pair{'x', &out.x}, std::pair{'y', &out.y}, std::pair{'X', &out.offset_x},
                                     std::pair{'Y', &out.offset_y}}) {
     if (const auto v = value(key)) {
-      const auto n = parse_decimal_u32(*v);
+      const auto n = parse_decimal<uint32_t>(*v);
       if (!n) return error("EINVAL");
       *target = *n;
     }
@@ -134,7 +134,7 @@ KittyReplyContext kitty_reply_context(std::string_view control) {
   KittyReplyContext context;
   for_each_item(control, [&](std::string_view item) {
     if (item.size() < 2 || item[1] != '=') return true;
-    const auto n = parse_decimal_u32(item.substr(2));
+    const auto n = parse_decimal<uint32_t>(item.substr(2));
     if (!n) return true;
     switch (item[0]) {
       case 'i':

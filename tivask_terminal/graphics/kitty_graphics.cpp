@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "base/base64.h"
+#include "tivask_terminal/side/base64.h"
 #include "tivask_terminal/graphics/inline_placement.h"
 #include "tivask_terminal/term/term.h"
 
@@ -67,6 +67,7 @@ void store_image(KittyGraphicsState& state, Term& term, const KittyTransmission&
   state.total_bytes += byte_size;
   state.images[key] = KittyImage{byte_size, std::make_shared<const std::string>(std::move(pixels)),
                                  *control.source_width, *control.source_height, control.bytes_per_pixel, false};
+  term.next_reading_epoch();
   term.damage().mark_fully_damaged();
 }
 
@@ -170,6 +171,7 @@ void kitty_delete(KittyGraphicsState& state, Term& term, const KittyControl& con
       }
     }
   }
+  term.next_reading_epoch();
   term.damage().mark_fully_damaged();
 }
 
@@ -335,7 +337,7 @@ std::variant<KittyPlacementRecord, std::string> kitty_placement_geometry(const K
 
 void place_kitty_cells(Term& term, const std::shared_ptr<SharedImageHandle>& placement_handle,
                        const std::shared_ptr<KittyPlacementRecord>& placement, bool keep_cursor) {
-  term.grid().raw.strip_attachments = true;
+  term.grid().raw.note_attachments();
   term.grid().raw.images_changed = true;
   const Cursor saved = term.grid().cursor;
   const std::size_t s0 = saved.point.column.value;

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "base/base64.h"
+#include "tivask_terminal/side/base64.h"
 #include "tivask_terminal/graphics/graphics_test_support.h"
 #include "tivask_terminal/graphics/image_request_registry.h"
 
 namespace tivask::terminal::graphics {
 namespace {
+
+using test::of_kind;
+using test::replies;
 
 const std::string kSixBytes = base64_encode("abcdef");  // 2 x 1 RGB pixels
 

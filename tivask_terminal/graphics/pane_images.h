@@ -17,12 +17,13 @@
 #include "tivask_terminal/graphics/iterm2_image.h"
 #include "tivask_terminal/graphics/kitty_graphics.h"
 #include "tivask_terminal/graphics/sixel.h"
+#include "tivask_terminal/side/image_side_channel.h"
 #include "tivask_terminal/sync/event_mailbox.h"
 #include "tivask_terminal/tty/window_size.h"
 
 namespace tivask::terminal::graphics {
 
-class PaneImages {
+class PaneImages final : public ImageSideChannel {
  public:
   PaneImages();
   PaneImages(const PaneImages&) = delete;
@@ -32,21 +33,21 @@ class PaneImages {
   // valid image. `dcs` runs from ESC P through ESC backslash; `body` is the
   // OSC 1337 text after "1337;". An inline image that finds the registry
   // full is dropped; a kitty command is answered "ENOSPC".
-  std::optional<side::TerminalAction> sixel(std::string dcs);
-  std::optional<side::TerminalAction> iterm2_file(std::string body);
-  std::optional<side::TerminalAction> kitty(std::string control, std::string payload);
+  std::optional<side::TerminalAction> sixel(std::string dcs) override;
+  std::optional<side::TerminalAction> iterm2_file(std::string body) override;
+  std::optional<side::TerminalAction> kitty(std::string control, std::string payload) override;
 
   // ESC c: the kitty images go in stream order, behind a synchronized update
   // too. With the registry full the reset happens at once.
   side::TerminalAction kitty_reset();
   // ESC c for callers that cannot feed the parser: resets at once.
-  void full_reset(Term& term);
+  void full_reset(Term& term) override;
 
   // After each batch (and each ended synchronized update): releases consumed
   // requests and announces kitty images that became displayable.
-  void after_batch(Term& term, const EventMailbox& mailbox);
+  void after_batch(Term& term, const EventMailbox& mailbox) override;
   // The pane's window metrics: cell size of later images, kitty geometry.
-  void window_size_changed(tty::WindowSize size);
+  void window_size_changed(tty::WindowSize size) override;
 
   const std::shared_ptr<KittyGraphicsState>& kitty_state() const { return kitty_; }
   std::size_t held_requests() const { return held_.size(); }

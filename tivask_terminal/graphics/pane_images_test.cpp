@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "base/base64.h"
+#include "tivask_terminal/side/base64.h"
 #include "tivask_terminal/graphics/graphics_test_support.h"
 #include "tivask_terminal/graphics/image_file_test_data.h"
 #include "tivask_terminal/graphics/inline_placement.h"
 
 namespace tivask::terminal::graphics {
 namespace {
+
+using test::of_kind;
+using test::replies;
 
 using test::sixel_string;
 
