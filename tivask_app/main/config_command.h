@@ -1,0 +1,60 @@
+#pragma once
+// `mirvol config check|init`: validate the terminal-engine configuration or
+// write the annotated Luau template, without opening the interface.
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/error.h"
+#include "tivask_app/main/cli_command.h"
+
+namespace tivask::app {
+
+enum class ConfigKind { luau, toml, yaml };
+
+struct ClassifiedConfigPath {
+  std::filesystem::path path;
+  bool explicit_path = false;  // named by the command line or an environment variable
+  ConfigKind kind = ConfigKind::luau;
+};
+
+// By the extension (ASCII case-insensitive): luau and lua, toml, yml and
+// yaml. Does not look at the file system.
+Result<ClassifiedConfigPath> classify_config_path(const std::filesystem::path& path, bool explicit_path);
+
+// mirvol.luau in the configuration directory.
+std::filesystem::path default_luau_config_path();
+
+enum class TemplateLanguage { chinese, english };
+
+// zh-CN and en-US choose directly; system follows the locale name: Chinese
+// for any Chinese locale, English otherwise and without a locale.
+TemplateLanguage template_language_for(CommentLanguage language, const std::optional<std::string>& locale_name);
+
+struct TemplateWritten {
+  std::filesystem::path target;
+  std::optional<std::filesystem::path> backup;
+};
+
+// What the command needs from the configuration library. An empty function
+// means that part is not available in this build yet.
+struct ConfigServices {
+  // None when no configuration exists; the error text when discovery failed.
+  std::function<Result<std::optional<ClassifiedConfigPath>>(const std::optional<std::filesystem::path>&)> find_config_file;
+  // The files the configuration was read from, the configuration file first.
+  std::function<Result<std::vector<std::filesystem::path>>(const ClassifiedConfigPath&)> apply_config_file;
+  std::function<Result<TemplateWritten>(const std::filesystem::path&, TemplateLanguage, bool force)> write_config_template;
+  std::function<std::optional<std::string>()> system_locale_name;
+};
+
+// The services this build has.
+ConfigServices default_config_services();
+
+// 0 on success, 1 on any failure; report lines on `out`, failures on `err`.
+int run_config_command(ConfigOptions options, const ConfigServices& services, std::FILE* out, std::FILE* err);
+
+}  // namespace tivask::app
