@@ -1,0 +1,164 @@
+// The start-up sequence as users meet it: the program itself, run with
+// arguments and environment, judged by its exit status and output.
+#include "tivask_app/main/entry.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <regex>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "testing/test_support.h"
+#include "tivask_app/main/handover/fake_runtime_owner.h"
+
+extern char** environ;
+
+namespace tivask::app {
+namespace {
+
+using ::testing::HasSubstr;
+using tivask::testing::read_file;
+using tivask::testing::TempDir;
+using tivask::testing::write_file;
+
+struct ProgramRun {
+  int status = -1;
+  std::string out, err;
+};
+
+class EntryFixture : public ::testing::Test {
+ protected:
+  TempDir dir;
+  std::vector<std::string> env;
+
+  void SetUp() override {
+    // A private configuration folder, so no instance of the user's is reached.
+    for (char** e = environ; *e; ++e) {
+      const std::string entry(*e);
+      if (entry.starts_with("MIRVOL_") || entry.starts_with("TIVASK_")) continue;
+      env.push_back(entry);
+    }
+    env.push_back("MIRVOL_CONFIG_DIR=" + (dir / "config").string());
+  }
+
+  ProgramRun run(const std::vector<std::string>& args) {
+    const std::string program = std::string(MIRVOL_BINARY_DIR) + "/bin/mirvol";
+    std::vector<std::string> argv_strings{program};
+    argv_strings.insert(argv_strings.end(), args.begin(), args.end());
+    std::vector<char*> argv, envp;
+    for (auto& a : argv_strings) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const auto out = dir / "stdout";
+    const auto err = dir / "stderr";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    ProgramRun r;
+    if (::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
+      int status = 0;
+      ::waitpid(pid, &status, 0);
+      r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    r.out = read_file(out);
+    r.err = read_file(err);
+    return r;
+  }
+
+  // A stand-in git on PATH that prints the given variables.
+  void fake_git_printing(const std::string& variables) {
+    std::filesystem::create_directories(dir / "bin");
+    write_file(dir / "bin" / "git", "#!/bin/bash\necho \"" + variables + "\"\n");
+    std::filesystem::permissions(dir / "bin" / "git", std::filesystem::perms(0755));
+    for (auto& e : env)
+      if (e.starts_with("PATH=")) e = "PATH=" + (dir / "bin").string() + ":" + e.substr(5);
+  }
+};
+
+TEST_F(EntryFixture, HelpAndVersionGoToStandardOutput) {
+  auto help = run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.starts_with("Mirvol — a GPU-accelerated terminal emulator\n"));
+  EXPECT_THAT(help.out, HasSubstr("  setup-ai     Install (or --remove) AI hooks"));
+  EXPECT_EQ(help.err, "");
+  auto version = run({"-V"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_TRUE(std::regex_match(version.out, std::regex(R"(Mirvol \d+\.\d+\.\d+ \(\w+\)\n)"))) << version.out;
+}
+
+TEST_F(EntryFixture, UsageErrorsEndWithStatusTwo) {
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"--bogus"}, {"-q", "-v"}, {"--internal-codex-session-worker", "x"}, {"tab"}}) {
+    auto r = run(args);
+    EXPECT_EQ(r.status, 2) << args.front();
+    EXPECT_EQ(r.out, "") << args.front();
+  }
+}
+
+TEST_F(EntryFixture, InvalidOptionOverridesAreReportedOnceAndSkipped) {
+  auto r = run({"-o", "=bad", "-o", "cursor.style=\"Beam\"", "--working-directory", "/"});
+  // No window in this build: the launch ends after every step before it.
+  EXPECT_EQ(r.status, 1);
+  std::size_t count = 0;
+  for (std::size_t at = 0; (at = r.err.find("Ignoring invalid CLI option '=bad': ", at)) != std::string::npos; ++at)
+    ++count;
+  EXPECT_EQ(count, 1u) << r.err;
+  EXPECT_THAT(r.err, ::testing::Not(HasSubstr("cursor.style")));
+  EXPECT_THAT(r.err, HasSubstr("Error: \"the Mirvol window is not available yet\"\n"));
+}
+
+TEST_F(EntryFixture, EnvironmentTwinsReachChildren) {
+  fake_git_printing("$MIRVOL_FOO $TIVASK_FOO");
+  env.push_back("MIRVOL_FOO=1");
+  env.push_back("TIVASK_FOO=2");
+  EXPECT_EQ(run({"view", "--type", "git", "--plain", "--", "git"}).out, "1 1\n");
+  env.pop_back();
+  env.pop_back();
+  env.push_back("TIVASK_FOO=2");
+  EXPECT_EQ(run({"view", "--type", "git", "--plain", "--", "git"}).out, "2 2\n");
+}
+
+TEST_F(EntryFixture, BootTraceIsTheFirstLine) {
+  env.push_back("TIVASK_BOOT_TRACE=");
+  auto r = run({"--bogus"});
+  EXPECT_TRUE(std::regex_search(r.err, std::regex(R"(^\[boot \+ {4}0\.\dms\] main enter\n)"))) << r.err;
+}
+
+TEST_F(EntryFixture, SecondLaunchHandsOverToTheRunningInstance) {
+  testing::FakeOwner owner(testing::owner_replying([](const std::string& id) { return testing::ok_reply(id); }));
+  std::filesystem::create_directories(dir / "config");
+  write_file(dir / "config" / "runtime.port", owner.port_file_text());
+  std::filesystem::permissions(dir / "config" / "runtime.port", std::filesystem::perms(0600));
+  auto r = run({"--working-directory", dir.path().string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const auto lines = owner.lines();
+  ASSERT_EQ(lines.size(), 2u);
+  const auto request = nlohmann::json::parse(lines[1]);
+  EXPECT_EQ(request["method"], "tab.new");
+  EXPECT_EQ(request["params"]["cwd"], dir.path().string());
+}
+
+TEST_F(EntryFixture, NotYetAvailableSubcommandsSaySo) {
+  auto ctl = run({"ctl", "describe"});
+  EXPECT_EQ(ctl.status, 1);
+  EXPECT_EQ(ctl.err, "Error: \"mirvol ctl is not available yet\"\n");
+  auto ssh = run({"ssh", "devbox"});
+  EXPECT_EQ(ssh.status, 1);
+  EXPECT_EQ(ssh.err, "mirvol ssh: not available yet\n");
+}
+
+TEST(EntryFailure, RendersTheMessageQuoted) {
+  EXPECT_EQ(failure_debug_text(Error::other("a \"b\"\\\n")), R"("a \"b\"\\\n")");
+}
+
+}  // namespace
+}  // namespace tivask::app
