@@ -12,6 +12,7 @@
 #include "tivask_app/main/hidden_modes.h"
 #include "tivask_app/main/native_view_cli/view_command.h"
 #include "tivask_app/main/option_overrides.h"
+#include "tivask_settings/legacy_migration.h"
 
 namespace tivask::app {
 
@@ -83,9 +84,7 @@ std::string failure_debug_text(const Error& error) {
 
 EntryServices default_entry_services() {
   EntryServices s;
-  // The one-time legacy data migration joins here once the settings library
-  // provides it; until then there is nothing this build could move.
-  s.migrate_legacy_data = []() -> Status { return {}; };
+  s.migrate_legacy_data = [] { return settings::migrate_legacy_data(); };
   s.install_panic_hook = [] { tivask::install_panic_hook(); };
   s.launch = default_launch_services();
   s.config = default_config_services();

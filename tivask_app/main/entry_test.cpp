@@ -134,17 +134,71 @@ TEST_F(EntryFixture, BootTraceIsTheFirstLine) {
 }
 
 TEST_F(EntryFixture, SecondLaunchHandsOverToTheRunningInstance) {
-  testing::FakeOwner owner(testing::owner_replying([](const std::string& id) { return testing::ok_reply(id); }));
-  std::filesystem::create_directories(dir / "config");
-  write_file(dir / "config" / "runtime.port", owner.port_file_text());
-  std::filesystem::permissions(dir / "config" / "runtime.port", std::filesystem::perms(0600));
-  auto r = run({"--working-directory", dir.path().string()});
-  EXPECT_EQ(r.status, 0) << r.err;
-  const auto lines = owner.lines();
-  ASSERT_EQ(lines.size(), 2u);
-  const auto request = nlohmann::json::parse(lines[1]);
-  EXPECT_EQ(request["method"], "tab.new");
-  EXPECT_EQ(request["params"]["cwd"], dir.path().string());
+  struct Case {
+    std::string settings, method;
+  };
+  for (const auto& c : std::vector<Case>{{"", "tab.new"},
+                                         {"windowing_behavior=use_existing\n", "tab.new"},
+                                         {"windowing_behavior=use_new\n", "window.create"}}) {
+    testing::FakeOwner owner(testing::owner_replying([](const std::string& id) { return testing::ok_reply(id); }));
+    std::filesystem::create_directories(dir / "config");
+    write_file(dir / "config" / "mirvol_settings.txt", c.settings);
+    write_file(dir / "config" / "runtime.port", owner.port_file_text());
+    std::filesystem::permissions(dir / "config" / "runtime.port", std::filesystem::perms(0600));
+    auto r = run({"--working-directory", dir.path().string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto lines = owner.lines();
+    ASSERT_EQ(lines.size(), 2u);
+    const auto request = nlohmann::json::parse(lines[1]);
+    EXPECT_EQ(request["method"], c.method);
+    EXPECT_EQ(request["params"]["cwd"], dir.path().string());
+  }
+}
+
+// The sequence itself, with its neighbours replaced.
+struct SequenceRecorder {
+  std::vector<std::string> steps;
+  bool migration_fails = false;
+
+  EntryServices services() {
+    EntryServices s = default_entry_services();
+    s.migrate_legacy_data = [this]() -> Status {
+      steps.push_back("migrate");
+      if (migration_fails) return fail(Error::other("Could not migrate Tivask data from a to b: denied"));
+      return {};
+    };
+    s.install_panic_hook = [this] { steps.push_back("panic hook"); };
+    return s;
+  }
+};
+
+TEST(EntrySequence, UsageErrorsComeBeforeTheMigration) {
+  SequenceRecorder r;
+  EXPECT_EQ(run_entry({"--bogus"}, "0.0.0 (x)", r.services()), 2);
+  EXPECT_EQ(run_entry({"-V"}, "0.0.0 (x)", r.services()), 0);
+  EXPECT_TRUE(r.steps.empty());
+}
+
+TEST(EntrySequence, AFailedMigrationStopsEverySubcommand) {
+  SequenceRecorder r;
+  r.migration_fails = true;
+  EXPECT_EQ(run_entry({"config", "check"}, "0.0.0 (x)", r.services()), 1);
+  EXPECT_EQ(r.steps, std::vector<std::string>{"migrate"});
+}
+
+TEST(EntrySequence, MigrationThenPanicHookThenTheHandler) {
+  SequenceRecorder r;
+  r.migration_fails = false;
+  auto s = r.services();
+  s.config.find_config_file = [&r](const auto&) -> Result<std::optional<ClassifiedConfigPath>> {
+    r.steps.push_back("config check");
+    return std::nullopt;
+  };
+  s.config.apply_config_file = [](const ClassifiedConfigPath&) -> Result<std::vector<std::filesystem::path>> {
+    return std::vector<std::filesystem::path>{};
+  };
+  EXPECT_EQ(run_entry({"config", "check"}, "0.0.0 (x)", s), 1);
+  EXPECT_EQ(r.steps, (std::vector<std::string>{"migrate", "panic hook", "config check"}));
 }
 
 TEST_F(EntryFixture, NotYetAvailableSubcommandsSaySo) {

@@ -10,6 +10,7 @@
 #include "tivask_app/main/utf8_lossy.h"
 #include "tivask_app/platform/executable_path.h"
 #include "tivask_app/platform/process_elevation.h"
+#include "tivask_settings/settings_store.h"
 
 namespace tivask::app {
 
@@ -30,11 +31,8 @@ std::optional<std::string> directory_text(const std::optional<std::filesystem::p
 
 }  // namespace
 
-WindowingBehavior parse_windowing_behavior(std::string_view word) {
-  const std::string w = lower_ascii(trim_white_space(word));
-  if (w == "usenew" || w == "use_new") return WindowingBehavior::use_new;
-  if (w == "useexisting" || w == "use_existing") return WindowingBehavior::use_existing;
-  return WindowingBehavior::use_any_existing;
+LaunchSettings launch_settings_from(const settings::SettingsRecord& record) {
+  return LaunchSettings{record.shell, record.startup_directory, record.windowing_behavior};
 }
 
 std::optional<std::vector<std::string>> command_from_cli_args(const std::vector<std::string>& command) {
@@ -88,8 +86,10 @@ std::optional<std::filesystem::path> resolve_launch_directory(const std::optiona
 LaunchServices default_launch_services() {
   LaunchServices s;
   s.is_elevated = []() -> std::optional<bool> { return is_process_elevated(); };
-  // Every setting takes its default until the settings file can be read here.
-  s.load_settings = [] { return LaunchSettings{}; };
+  // A settings file that cannot be read gives every setting its default.
+  s.load_settings = [] {
+    return launch_settings_from(settings::SettingsRecord::from_map(settings::load_settings_map_or_empty()));
+  };
   s.shell_program = [](const std::optional<std::string>&) -> std::optional<std::string> { return std::nullopt; };
   s.validate_shell_id = [](const std::string&) -> Status {
     return fail(Error::other("choosing a shell with --shell is not available yet"));

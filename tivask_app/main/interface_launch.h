@@ -12,14 +12,11 @@
 
 #include "base/error.h"
 #include "tivask_app/main/options.h"
+#include "tivask_settings/settings_record.h"
 
 namespace tivask::app {
 
-enum class WindowingBehavior { use_new = 0, use_any_existing = 1, use_existing = 2 };
-
-// usenew/use_new, useexisting/use_existing; every other word (trimmed,
-// lower-cased) is use-any-existing.
-WindowingBehavior parse_windowing_behavior(std::string_view word);
+using WindowingBehavior = settings::WindowingBehavior;
 
 // The settings the launch reads.
 struct LaunchSettings {
@@ -27,6 +24,9 @@ struct LaunchSettings {
   std::optional<std::string> startup_directory;
   WindowingBehavior windowing_behavior = WindowingBehavior::use_any_existing;
 };
+
+// The three fields of the settings record.
+LaunchSettings launch_settings_from(const settings::SettingsRecord& record);
 
 struct LaunchRequest {
   std::optional<std::filesystem::path> start_directory;

@@ -150,12 +150,9 @@ TEST(InterfaceLaunch, WorkingDirectoryAndStartDirectory) {
   EXPECT_EQ(settings_dir.handover_cwd, dir.path().string());
 }
 
-TEST(InterfaceLaunch, WslStemAndWindowingWords) {
+TEST(InterfaceLaunch, WslStem) {
   for (const std::string yes : {"wsl", "WSL.EXE", "C:\\x\\wsl.exe", "/usr/bin/wsl"}) EXPECT_TRUE(path_file_stem_is_wsl(yes)) << yes;
   for (const std::string no : {"wslg", "..", "cmd", ""}) EXPECT_FALSE(path_file_stem_is_wsl(no)) << no;
-  EXPECT_EQ(parse_windowing_behavior(" UseNew "), WindowingBehavior::use_new);
-  EXPECT_EQ(parse_windowing_behavior("use_existing"), WindowingBehavior::use_existing);
-  EXPECT_EQ(parse_windowing_behavior("anything"), WindowingBehavior::use_any_existing);
 }
 
 }  // namespace
