@@ -15,6 +15,8 @@ packages=(
   qt6-base-dev
   # shells the integration scripts are tested against
   bash zsh
+  # build-time generators (the translation catalogue)
+  python3
 )
 
 missing=()
