@@ -5,7 +5,7 @@
 #include "base/config_dir.h"
 #include "tivask_app/main/ascii_text.h"
 #include "base/env.h"
-#include "tivask_app/platform/system_locale.h"
+#include "tivask_app/i18n/ui_language.h"
 
 namespace tivask::app {
 
@@ -19,14 +19,10 @@ std::optional<std::string> extension_of(const std::filesystem::path& path) {
   return name.substr(dot + 1);
 }
 
+// Simplified or Traditional Chinese (choices 1 and 3).
 bool is_chinese_locale(const std::string& name) {
-  std::string text = name;
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return false;
-  text = text.substr(first);
-  text = text.substr(0, text.find_first_of("@."));
-  const std::string subtag = lower_ascii(text.substr(0, text.find_first_of("_- \t")));
-  return subtag == "zh";
+  const auto choice = i18n::parse_ui_language(name);
+  return choice && (*choice == 1 || *choice == 3);
 }
 
 int not_available(std::FILE* err, const char* what) {
@@ -107,7 +103,7 @@ TemplateLanguage template_language_for(CommentLanguage language, const std::opti
 
 ConfigServices default_config_services() {
   ConfigServices services;
-  services.system_locale_name = system_locale_name;
+  services.system_locale_name = i18n::system_locale_name;
   return services;
 }
 

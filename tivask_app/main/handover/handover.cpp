@@ -7,7 +7,10 @@
 #include "base/log.h"
 #include "tivask_app/main/handover/loopback_connection.h"
 #include "tivask_app/main/handover/runtime_request.h"
+#include "tivask_app/i18n/catalogue.h"
 #include "tivask_app/main/ascii_text.h"
+#include "tivask_settings/settings_record.h"
+#include "tivask_settings/settings_store.h"
 
 namespace tivask::app {
 
@@ -38,6 +41,15 @@ std::optional<RuntimeEndpoint> find_handover_endpoint(const HandoverTimeouts& ti
   return answering(read_runtime_endpoint_file(config_dir() / "mux.port"), timeouts);
 }
 
+std::string unconfirmed_handover_text() {
+  const auto record = settings::SettingsRecord::from_map(settings::load_settings_map_or_empty());
+  // The settings record lists the languages in the catalogue's order.
+  const i18n::UiLanguage language = record.language
+                                        ? static_cast<i18n::UiLanguage>(static_cast<int>(*record.language))
+                                        : i18n::resolve_ui_language(i18n::kFollowSystem);
+  return std::string(i18n::catalogue_text(language, i18n::catalogue_entry("startup.handover_unconfirmed")));
+}
+
 void report_unconfirmed_handover(const std::string& message) {
   log::warn("mirvol::runtime_api::handover", "{}", message);
   std::fprintf(stderr, "%s\n", message.c_str());
@@ -59,7 +71,7 @@ bool handover_to_owner(const std::string& method, nlohmann::ordered_json params,
         if (auto response = parse_runtime_response(request, *reply)) confirmed = (*response)["ok"].get<bool>();
     }
   }
-  if (!confirmed) notice(kHandoverUnconfirmedText);
+  if (!confirmed) notice(unconfirmed_handover_text());
   return true;
 }
 

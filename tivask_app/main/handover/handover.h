@@ -35,12 +35,12 @@ std::optional<RuntimeEndpoint> find_handover_endpoint(const HandoverTimeouts& ti
 // Told when a request went out without a confirming reply.
 using UnconfirmedNotice = std::function<void(const std::string& message)>;
 
-// The notice in English: the log at warning level and standard error.
+// The notice: the log at warning level and standard error.
 void report_unconfirmed_handover(const std::string& message);
 
-inline constexpr const char* kHandoverUnconfirmedText =
-    "The running Mirvol instance did not confirm the open request. It may already have opened the tab or window. "
-    "Check the existing window before trying again; this launch will not retry.";
+// The notice's text in the interface language of the settings file (or of
+// the system when the settings follow it).
+std::string unconfirmed_handover_text();
 
 // True: the launch is finished (the owner confirmed, or the request went out
 // and the user was told it was not confirmed). False: no owner could be

@@ -24,11 +24,16 @@ using testing::kToken;
 using testing::ok_reply;
 using testing::owner_replying;
 
+constexpr const char* kUnconfirmedEnglish =
+    "The running Mirvol instance did not confirm the open request. It may already have opened the tab or window. "
+    "Check the existing window before trying again; this launch will not retry.";
+
 
 struct HandoverFixture : ::testing::Test {
   TempDir dir;
   ScopedEnv config{"MIRVOL_CONFIG_DIR", dir.path().string()};
   ScopedEnv endpoint{"MIRVOL_RUNTIME_ENDPOINT", std::nullopt};
+  ScopedEnv locale{"LC_ALL", "C"};
   std::vector<std::string> notices;
   UnconfirmedNotice notice = [this](const std::string& m) { notices.push_back(m); };
   HandoverTimeouts fast{std::chrono::milliseconds(500), std::chrono::milliseconds(2000)};
@@ -198,9 +203,15 @@ TEST_F(HandoverFixture, RepliesThatDoNotConfirmAreReportedAndEndTheLaunch) {
     if (c.confirmed) {
       EXPECT_TRUE(notices.empty()) << c.what;
     } else {
-      EXPECT_EQ(notices, std::vector<std::string>{kHandoverUnconfirmedText}) << c.what;
+      EXPECT_EQ(notices, std::vector<std::string>{kUnconfirmedEnglish}) << c.what;
     }
   }
+}
+
+TEST_F(HandoverFixture, UnconfirmedTextFollowsTheLanguageSetting) {
+  EXPECT_EQ(unconfirmed_handover_text(), kUnconfirmedEnglish);
+  write_file(dir / "mirvol_settings.txt", "language=zh-CN\n");
+  EXPECT_TRUE(unconfirmed_handover_text().starts_with("正在运行的 Mirvol 没有确认打开请求"));
 }
 
 }  // namespace
