@@ -127,6 +127,31 @@ void reader_thread(int fd, int stop_fd, GitChannel& channel, int stream_number) 
   channel.sender_done();
 }
 
+// Children start with the default SIGPIPE action, whatever this process does.
+class SpawnAttributes {
+ public:
+  explicit SpawnAttributes(bool own_group) {
+    posix_spawnattr_init(&attr_);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attr_, &defaults);
+    short flags = POSIX_SPAWN_SETSIGDEF;
+    if (own_group) {
+      flags |= POSIX_SPAWN_SETPGROUP;
+      posix_spawnattr_setpgroup(&attr_, 0);
+    }
+    posix_spawnattr_setflags(&attr_, flags);
+  }
+  ~SpawnAttributes() { posix_spawnattr_destroy(&attr_); }
+  SpawnAttributes(const SpawnAttributes&) = delete;
+  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+  const posix_spawnattr_t* get() const { return &attr_; }
+
+ private:
+  posix_spawnattr_t attr_;
+};
+
 }  // namespace
 
 bool is_git_program(const std::string& program) {
@@ -138,7 +163,8 @@ bool is_git_program(const std::string& program) {
 Result<int> run_command_inherited(const std::vector<std::string>& command) {
   auto argv = argv_of(command);
   pid_t pid = 0;
-  const int err = ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+  const SpawnAttributes attr(false);
+  const int err = ::posix_spawnp(&pid, argv[0], nullptr, attr.get(), argv.data(), environ);
   if (err != 0) return fail_errno(err, command.front());
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0)
@@ -158,18 +184,14 @@ Result<int> run_git_capture_native(const std::vector<std::string>& command, int 
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out_pipe->second.get(), STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, err_pipe->second.get(), STDERR_FILENO);
-  posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
   // Its own process group, so that Git's helpers go down with it.
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
-  posix_spawnattr_setpgroup(&attr, 0);
+  const SpawnAttributes attr(true);
   const auto env_strings = c_locale_environment();
   auto env = argv_of(env_strings);
   auto argv = argv_of(command);
   pid_t pid = 0;
-  const int spawn_err = ::posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), env.data());
+  const int spawn_err = ::posix_spawnp(&pid, argv[0], &actions, attr.get(), argv.data(), env.data());
   posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attr);
   out_pipe->second.reset();
   err_pipe->second.reset();
   if (spawn_err != 0) return fail_errno(spawn_err, command.front());

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include <fmt/format.h>
 
@@ -108,6 +109,8 @@ bool view_output_is_native(const Options& options, int out_fd) {
 }
 
 int run_view_command(Options options, const ViewIo& io) {
+  // A closed output is an error to report (and Git to stop), not a silent death.
+  std::signal(SIGPIPE, SIG_IGN);
   const bool native = view_output_is_native(options, io.out_fd);
   auto result = options.command.empty() ? input_road(options, io, native) : command_road(options, io, native);
   if (!result) {

@@ -163,6 +163,25 @@ TEST_F(ViewFixture, NativeInputLimitsAndEncoding) {
   }
 }
 
+TEST_F(ViewFixture, ClosedOutputIsReportedAndStopsGit) {
+  fake_git("while true; do echo line; done");
+  int fds[2];
+  ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+  ::close(fds[0]);
+  auto o = options(ViewKind::git, true);
+  o.command = {"git", "log"};
+  std::FILE* err = std::tmpfile();
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(run_view_command(o, ViewIo{0, fds[1], err}), 1);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  ::close(fds[1]);
+  std::rewind(err);
+  char text[256] = {};
+  std::fread(text, 1, sizeof text - 1, err);
+  std::fclose(err);
+  EXPECT_STREQ(text, "mirvol view: Broken pipe (os error 32)\n");
+}
+
 TEST_F(ViewFixture, MissingInputFileIsReported) {
   auto o = options(ViewKind::markdown, true);
   o.input = dir / "missing.md";
