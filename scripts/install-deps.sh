@@ -8,9 +8,11 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-16 libclang-rt-16-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the baseline the terminal throughput benchmark compares against (loaded at run time)
+  libvterm-dev
   # core libraries
   libfmt-dev nlohmann-json3-dev libutf8proc-dev libre2-dev
-  liblua5.4-dev libtomlplusplus-dev libyaml-cpp-dev
+  liblua5.4-dev libtomlplusplus-dev libyaml-cpp-dev libicu-dev
   # user interface
   qt6-base-dev
   # shells the integration scripts are tested against

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "tivask_terminal/grid/cell.h"
+#include "tivask_terminal/grid/index.h"
+
+namespace tivask::terminal {
+
+class Row {
+ public:
+  Row() = default;
+  explicit Row(std::size_t columns) : cells_(columns) {}
+
+  std::size_t size() const { return cells_.size(); }
+
+  const Cell& operator[](Column c) const { return cells_[c.value]; }
+  // Writing access raises `occ` to cover the cell.
+  Cell& operator[](Column c) {
+    if (occ_ <= c.value) occ_ = c.value + 1;
+    return cells_[c.value];
+  }
+  const Cell& at(std::size_t i) const { return cells_[i]; }
+  // Access that leaves `occ` alone; callers that write raise it themselves.
+  Cell& raw(std::size_t i) { return cells_[i]; }
+
+  const Cell& last() const { return cells_.back(); }
+
+  // Every cell at index occ() or beyond equals a reset cell.
+  std::size_t occ() const { return occ_; }
+  void raise_occ(std::size_t n) {
+    if (n > cells_.size()) n = cells_.size();
+    if (occ_ < n) occ_ = n;
+  }
+  void set_occ(std::size_t n) { occ_ = n; }
+
+  void reset(const Cell& templ);
+  bool is_clear() const;
+
+  std::vector<Cell>& cells() { return cells_; }
+  const std::vector<Cell>& cells() const { return cells_; }
+
+ private:
+  std::vector<Cell> cells_;
+  std::size_t occ_ = 0;
+};
+
+}  // namespace tivask::terminal

@@ -1,0 +1,85 @@
+#include "tivask_terminal/grid/storage.h"
+
+#include <algorithm>
+
+namespace tivask::terminal {
+
+Storage::Storage(std::size_t visible_lines, std::size_t columns)
+    : visible_lines_(visible_lines), len_(visible_lines) {
+  inner_.reserve(visible_lines);
+  for (std::size_t i = 0; i < visible_lines; ++i) inner_.emplace_back(columns);
+}
+
+std::size_t Storage::cache_margin() const {
+  return std::min<std::size_t>(std::max<std::size_t>(visible_lines_, 32), 128);
+}
+
+void Storage::strip_row(std::size_t physical) {
+  Row& row = inner_[physical];
+  for (std::size_t i = 0; i < row.occ(); ++i) row.raw(i).strip_attachments();
+}
+
+void Storage::rotate(int64_t count) {
+  const int64_t size = static_cast<int64_t>(inner_.size());
+  if (size == 0) return;
+  if (strip_attachments && count != 0) {
+    const int64_t len = static_cast<int64_t>(len_);
+    const int64_t n = std::min(len, count < 0 ? -count : count);
+    for (int64_t k = 0; k < n; ++k) {
+      // Top rows for an upward rotation, bottom rows for a downward one.
+      const int64_t position = count < 0 ? len - 1 - k : k;
+      const int64_t moved = (((position - count) % size) + size) % size;
+      if (moved >= len) strip_row(static_cast<std::size_t>((static_cast<int64_t>(zero_) + position) % size));
+    }
+  }
+  zero_ = static_cast<std::size_t>((((static_cast<int64_t>(zero_) + count) % size) + size) % size);
+}
+
+void Storage::rezero() {
+  if (zero_ == 0) return;
+  std::rotate(inner_.begin(), inner_.begin() + static_cast<std::ptrdiff_t>(zero_), inner_.end());
+  zero_ = 0;
+}
+
+void Storage::initialize(std::size_t additional, std::size_t columns) {
+  if (len_ + additional > inner_.size()) {
+    rezero();
+    const std::size_t target = inner_.size() + std::max(additional, cache_margin());
+    // Grow the allocation geometrically; the ring itself grows by the margin.
+    if (target > inner_.capacity()) inner_.reserve(std::max(target, inner_.capacity() * 2));
+    while (inner_.size() < target) inner_.emplace_back(columns);
+  }
+  len_ += additional;
+}
+
+void Storage::shrink_lines(std::size_t count) {
+  count = std::min(count, len_);
+  if (strip_attachments) {
+    for (std::size_t position = len_ - count; position < len_; ++position)
+      strip_row((zero_ + position) % inner_.size());
+  }
+  len_ -= count;
+  if (inner_.size() > len_ + cache_margin()) truncate();
+}
+
+void Storage::truncate() {
+  rezero();
+  inner_.resize(len_);
+}
+
+std::vector<Row> Storage::take_all() {
+  rezero();
+  inner_.resize(len_);
+  std::vector<Row> rows = std::move(inner_);
+  inner_.clear();
+  len_ = 0;
+  return rows;
+}
+
+void Storage::replace_inner(std::vector<Row> rows) {
+  inner_ = std::move(rows);
+  zero_ = 0;
+  len_ = inner_.size();
+}
+
+}  // namespace tivask::terminal

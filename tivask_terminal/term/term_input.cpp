@@ -1,0 +1,293 @@
+// Printing characters: widths, grapheme joining, DEC special graphics,
+// insert mode, automatic wrap and double-width cells.
+#include <array>
+
+#include "tivask_terminal/term/term.h"
+#include "tivask_terminal/unicode/char_width.h"
+
+namespace tivask::terminal {
+
+namespace {
+
+// DEC special graphics for 0x5F..0x7E.
+constexpr std::array<char32_t, 32> kDecSpecial = {
+    U' ',      U'\u25C6', U'\u2592', U'\u2409', U'\u240C', U'\u240D', U'\u240A', U'\u00B0',
+    U'\u00B1', U'\u2424', U'\u240B', U'\u2518', U'\u2510', U'\u250C', U'\u2514', U'\u253C',
+    U'\u23BA', U'\u23BB', U'\u2500', U'\u23BC', U'\u23BD', U'\u251C', U'\u2524', U'\u2534',
+    U'\u252C', U'\u2502', U'\u2264', U'\u2265', U'\u03C0', U'\u2260', U'\u00A3', U'\u00B7',
+};
+
+// Undoes the left half of a double-width pair.
+void dissolve_wide_cell(Cell& cell) {
+  cell.flags &= ~CellFlags::WIDE_CHAR;
+  cell.strip_attachments();
+  cell.clear_zerowidth();
+  cell.c = U' ';
+}
+
+}  // namespace
+
+void Term::write_at_cursor(char32_t c) {
+  Cursor& cur = grid_.cursor;
+  if (cur.charsets[active_charset_] == Charset::DecSpecialGraphics && c >= 0x5F && c <= 0x7E) c = kDecSpecial[c - 0x5F];
+  Row& row = grid_.row(cur.point.line);
+  const std::size_t col = cur.point.column.value;
+  Cell& cell = row[cur.point.column];
+  if (any(cell.flags, CellFlags::WIDE_CHAR | CellFlags::WIDE_SPACER)) {
+    if (cell.has(CellFlags::WIDE_CHAR) && col + 1 < columns()) {
+      row[Column(static_cast<uint32_t>(col + 1))].flags &= ~CellFlags::WIDE_SPACER;
+    } else if (col > 0) {
+      dissolve_wide_cell(row.raw(col - 1));
+    }
+    if (col <= 1 && cur.point.line > grid_.topmost_line()) {
+      Row& above = grid_.row(cur.point.line - 1);
+      above.raw(above.size() - 1).flags &= ~CellFlags::LEADING_WIDE_SPACER;
+    }
+  }
+  cell.c = c;
+  cell.fg = cur.templ.fg;
+  cell.bg = cur.templ.bg;
+  cell.flags = cur.templ.flags;
+  cell.extra = cur.templ.extra;
+}
+
+void Term::input_ascii(std::string_view run) {
+  // The common case: ASCII charset, no insert mode. Everything else takes
+  // the general path character by character.
+  Cursor& cur = grid_.cursor;
+  const std::size_t cols = columns();
+  while (!run.empty()) {
+    if (cur.pending_wrap || any(mode_, TermMode::INSERT) || cur.charsets[active_charset_] != Charset::Ascii) {
+      input(static_cast<unsigned char>(run.front()));
+      run.remove_prefix(1);
+      continue;
+    }
+    discard_continuation();
+    Row& row = grid_.row(cur.point.line);
+    std::size_t col = cur.point.column.value;
+    const std::size_t room = cols - col;
+    const std::size_t n = std::min(room, run.size());
+    // Cells that hold half of a wide character need the careful path.
+    bool plain = true;
+    for (std::size_t i = col; i < col + n && plain; ++i)
+      plain = !any(row.at(i).flags, CellFlags::WIDE_CHAR | CellFlags::WIDE_SPACER);
+    if (!plain) {
+      input(static_cast<unsigned char>(run.front()));
+      run.remove_prefix(1);
+      continue;
+    }
+    row.raise_occ(col + n);
+    const Cell& t = cur.templ;
+    for (std::size_t i = 0; i < n; ++i) {
+      Cell& cell = row.raw(col + i);
+      cell.c = static_cast<unsigned char>(run[i]);
+      cell.fg = t.fg;
+      cell.bg = t.bg;
+      cell.flags = t.flags;
+      if (!cell.extra.same(t.extra)) cell.extra = t.extra;
+    }
+    col += n;
+    run.remove_prefix(n);
+    if (col < cols) {
+      cur.point.column = Column(static_cast<uint32_t>(col));
+    } else {
+      cur.point.column = Column(static_cast<uint32_t>(cols - 1));
+      cur.pending_wrap = true;
+    }
+    last_printed_ = LastPrinted{cur.point.column, cur.point.line, cur.pending_wrap};
+  }
+}
+
+void Term::input(char32_t c) {
+  if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return;
+  const int w = c < 0x7F ? 1 : char_width(c);
+  if (c >= 0xA0 && (c > 0xFFFF || join_state_ || w == 0)) {
+    if (try_join_cluster(c, w)) return;
+  }
+  discard_continuation();
+  Cursor& cur = grid_.cursor;
+  const std::size_t cols = columns();
+
+  if (w == 0) {
+    std::size_t col = cur.point.column.value;
+    if (!cur.pending_wrap && col > 0) --col;
+    Row& row = grid_.row(cur.point.line);
+    if (row.at(col).has(CellFlags::WIDE_SPACER) && col > 0) --col;
+    row[Column(static_cast<uint32_t>(col))].push_zerowidth(c);
+    return;
+  }
+
+  if (cur.pending_wrap) wrap_line();
+
+  const std::size_t wu = static_cast<std::size_t>(w);
+  if (any(mode_, TermMode::INSERT) && cur.point.column.value + wu < cols) {
+    Row& row = grid_.row(cur.point.line);
+    std::vector<Cell>& cells = row.cells();
+    for (std::size_t i = cols - wu; i-- > cur.point.column.value;) std::swap(cells[i], cells[i + wu]);
+    row.set_occ(row.size());
+  }
+
+  if (w == 1) {
+    write_at_cursor(c);
+  } else {
+    if (cur.point.column.value + 1 >= cols) {
+      if (!any(mode_, TermMode::LINE_WRAP)) {
+        cur.pending_wrap = true;
+        return;
+      }
+      cur.templ.flags |= CellFlags::LEADING_WIDE_SPACER;
+      write_at_cursor(U' ');
+      cur.templ.flags &= ~CellFlags::LEADING_WIDE_SPACER;
+      wrap_line();
+      if (any(mode_, TermMode::INSERT)) insert_blank(2);
+    }
+    cur.templ.flags |= CellFlags::WIDE_CHAR;
+    write_at_cursor(c);
+    cur.templ.flags &= ~CellFlags::WIDE_CHAR;
+    cur.point.column += 1;
+    const CellFlags saved = cur.templ.flags;
+    cur.templ.flags = (saved & ~(CellFlags::WIDE_CHAR | CellFlags::WIDE_SPACER)) | CellFlags::WIDE_SPACER;
+    write_at_cursor(U' ');
+    cur.templ.flags = saved & ~CellFlags::WIDE_SPACER;
+  }
+
+  if (cur.point.column.value + 1 < cols) {
+    cur.point.column += 1;
+  } else {
+    cur.pending_wrap = true;
+  }
+  last_printed_ = LastPrinted{cur.point.column, cur.point.line, cur.pending_wrap};
+}
+
+bool Term::try_join_cluster(char32_t ch, int w) {
+  Cursor& cur = grid_.cursor;
+  if (!last_printed_ || last_printed_->line != cur.point.line || last_printed_->column != cur.point.column ||
+      last_printed_->pending_wrap != cur.pending_wrap)
+    return false;
+
+  std::size_t col = cur.point.column.value;
+  if (!cur.pending_wrap && col > 0) --col;
+  Row& row = grid_.row(cur.point.line);
+  if (row.at(col).has(CellFlags::WIDE_SPACER) && col > 0) --col;
+  Point target(cur.point.line, Column(static_cast<uint32_t>(col)));
+  const Cell& cell = row.at(col);
+
+  if (!join_state_) {
+    if (!is_emoji(cell.c)) return false;
+    JoinState js;
+    js.segmenter = GraphemeSegmenter(cell.c);
+    if (const auto* zw = cell.zerowidth())
+      for (char32_t z : *zw) js.segmenter.push(z);
+    js.last_joined = cell.c;
+    js.last_joined_emoji = cell.c;
+    join_state_ = std::move(js);
+  }
+  JoinState& js = *join_state_;
+  const int e = cell.has(CellFlags::WIDE_CHAR) ? 2 : 1;
+  int g = e;
+  if (w != 0) {
+    if (!is_emoji(ch)) return false;
+    if (js.last_joined == 0x200D) {
+      g = 2;
+    } else {
+      const std::array<char32_t, 2> pair{js.last_joined_emoji, ch};
+      const int r = cluster_width(pair);
+      if (r > 2) return false;
+      g = std::max(e, r);
+    }
+    if (!js.segmenter.continues(ch)) return false;
+    js.segmenter.push(ch);
+    js.last_joined_emoji = ch;
+    js.emoji_joined = true;
+  } else {
+    const auto* zw = cell.zerowidth();
+    if (!js.emoji_joined && !zw) {
+      const std::array<char32_t, 2> pair{cell.c, ch};
+      g = std::max(cluster_width(pair), 1);
+    } else if (ch == 0x20E3 && zw && zw->size() == 1 && (*zw)[0] == 0xFE0F) {
+      const std::array<char32_t, 3> keycap{cell.c, 0xFE0F, 0x20E3};
+      g = cluster_width(keycap);
+    }
+    if (!js.segmenter.continues(ch)) return false;
+    js.segmenter.push(ch);
+  }
+  js.last_joined = ch;
+  row[target.column].push_zerowidth(ch);
+
+  if (g != e) {
+    std::optional<JoinState> kept = std::move(join_state_);
+    join_state_.reset();
+    target = set_cell_width(target, g);  // the cell may move to the next line
+    join_state_ = std::move(kept);
+  }
+  damage_point(target);
+  last_printed_ = LastPrinted{cur.point.column, cur.point.line, cur.pending_wrap};
+  return true;
+}
+
+Point Term::set_cell_width(Point p, int width) {
+  Cursor& cur = grid_.cursor;
+  const std::size_t k = p.column.value;
+  if (width == 1) {
+    Row& row = grid_.row(p.line);
+    row[p.column].flags &= ~CellFlags::WIDE_CHAR;
+    if (k + 1 < columns()) {
+      Cell& spacer = row[Column(static_cast<uint32_t>(k + 1))];
+      spacer = Cell{};
+      spacer.bg = cur.templ.bg;
+      cur.point = Point(p.line, Column(static_cast<uint32_t>(k + 1)));
+      if (any(mode_, TermMode::INSERT)) delete_chars(1);
+    }
+    cur.pending_wrap = false;
+    return p;
+  }
+
+  Cell copy = grid_.cell(p);
+  if (p.column == last_column()) {
+    if (!any(mode_, TermMode::LINE_WRAP)) return p;
+    Cell& cell = grid_.row(p.line)[p.column];
+    const Color bg = cell.bg;
+    cell = Cell{};
+    cell.bg = bg;
+    cell.flags = CellFlags::LEADING_WIDE_SPACER;
+    cur.point = p;
+    cur.pending_wrap = false;
+    wrap_line();
+    p = cur.point;
+    if (any(mode_, TermMode::INSERT)) insert_blank(2);
+  } else if (any(mode_, TermMode::INSERT)) {
+    cur.point = Point(p.line, p.column + 1);
+    insert_blank(1);
+  }
+  cur.point = p;
+  const Cell saved_templ = cur.templ;
+  cur.templ.flags = CellFlags::NONE;
+  write_at_cursor(U' ');
+  if (p.column.value + 1 < columns()) {
+    cur.point = Point(p.line, p.column + 1);
+    write_at_cursor(U' ');
+  }
+  cur.templ = saved_templ;
+  Row& row = grid_.row(p.line);
+  Cell wide = copy;
+  wide.flags |= CellFlags::WIDE_CHAR;
+  row[p.column] = wide;
+  if (p.column.value + 1 < columns()) {
+    Cell spacer = copy;
+    spacer.flags = (spacer.flags & ~CellFlags::WIDE_CHAR) | CellFlags::WIDE_SPACER;
+    spacer.clear_zerowidth();
+    spacer.c = U' ';
+    row[p.column + 1] = spacer;
+  }
+  if (p.column.value + 1 < columns() - 1) {
+    cur.point = Point(p.line, p.column + 2);
+    cur.pending_wrap = false;
+  } else {
+    cur.point = Point(p.line, Column(static_cast<uint32_t>(std::min<std::size_t>(p.column.value + 1, columns() - 1))));
+    cur.pending_wrap = true;
+  }
+  damage_.damage_line(static_cast<std::size_t>(std::max(p.line.value, 0)), p.column.value + 1, p.column.value + 1);
+  return p;
+}
+
+}  // namespace tivask::terminal

@@ -1,0 +1,136 @@
+// Printing: widths, grapheme joining, DEC graphics, insert mode and wrapping.
+#include <gtest/gtest.h>
+
+#include "tivask_terminal/term/term_test_helpers.h"
+
+namespace tivask::terminal {
+namespace {
+
+using testing::TermHarness;
+
+TEST(TermInput, SplitUtf8PrintsOnceAndInvalidBytesPrintReplacement) {
+  TermHarness h;
+  h.feed("\xe4\xb8");
+  h.feed("\xad|\xff|");
+  EXPECT_EQ(h.row(0), "\xe4\xb8\xad|\xef\xbf\xbd|");
+  EXPECT_TRUE(h.cell(0, 0).has(CellFlags::WIDE_CHAR));
+  EXPECT_TRUE(h.cell(0, 1).has(CellFlags::WIDE_SPACER));
+  EXPECT_EQ(h.cursor().column.value, 5u);
+}
+
+TEST(TermInput, CombiningMarkJoinsThePreviousCell) {
+  TermHarness h;
+  h.feed("e\xcc\x81x");
+  EXPECT_EQ(h.cell(0, 0).c, U'e');
+  ASSERT_NE(h.cell(0, 0).zerowidth(), nullptr);
+  EXPECT_EQ(*h.cell(0, 0).zerowidth(), std::vector<char32_t>{0x301});
+  EXPECT_EQ(h.cell(0, 1).c, U'x');
+}
+
+TEST(TermInput, CombiningMarkAfterMotionAttachesLeftOfCursorWithoutDamage) {
+  TermHarness h;
+  h.feed("ab\x1b[D");
+  h.term.damage().reset(80);
+  h.feed("\xcc\x81");
+  ASSERT_NE(h.cell(0, 0).zerowidth(), nullptr);
+  EXPECT_FALSE(h.term.damage().lines()[0].damaged());
+  EXPECT_EQ(h.cursor().column.value, 1u);
+}
+
+TEST(TermInput, EmojiSequencesJoinIntoOneWideCell) {
+  struct Case {
+    std::string_view input;
+    std::size_t cursor_column;
+  };
+  const Case cases[] = {
+      {"\xe2\x9d\xa4\xef\xb8\x8f", 2},                              // heart + VS16 becomes wide
+      {"\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9", 2},          // man ZWJ woman
+      {"\xf0\x9f\x87\xba\xf0\x9f\x87\xb8", 2},                      // flag
+      {"1\xef\xb8\x8f\xe2\x83\xa3", 2},                             // keycap
+      {"\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd", 2},                      // thumbs up + skin tone
+  };
+  for (const Case& c : cases) {
+    TermHarness h;
+    h.feed(c.input);
+    EXPECT_EQ(h.cursor().column.value, c.cursor_column) << c.input;
+    EXPECT_TRUE(h.cell(0, 0).has(CellFlags::WIDE_CHAR)) << c.input;
+    EXPECT_TRUE(h.cell(0, 1).has(CellFlags::WIDE_SPACER)) << c.input;
+    EXPECT_EQ(h.row(0), c.input);
+  }
+}
+
+TEST(TermInput, MotionBetweenJoinerAndEmojiKeepsThemApart) {
+  TermHarness h;
+  h.feed("\xf0\x9f\x91\xa8\xe2\x80\x8d\x1b[C\x1b[D\xf0\x9f\x91\xa9");
+  EXPECT_EQ(h.cell(0, 2).c, U'\U0001F469');
+  EXPECT_EQ(h.cursor().column.value, 4u);
+}
+
+TEST(TermInput, PresentationSelectorInLastColumnWrapsWithLeadingSpacer) {
+  TermHarness h(10, 3);
+  h.feed("\x1b[1;10H\xe2\x9d\xa4\xef\xb8\x8f");
+  EXPECT_TRUE(h.cell(0, 9).has(CellFlags::LEADING_WIDE_SPACER));
+  EXPECT_EQ(h.cell(1, 0).c, U'\u2764');
+  EXPECT_TRUE(h.cell(1, 0).has(CellFlags::WIDE_CHAR));
+  EXPECT_EQ(h.cursor(), Point(Line(1), Column(2)));
+}
+
+TEST(TermInput, WideCharacterInLastColumn) {
+  TermHarness h(10, 3);
+  h.feed("\x1b[1;10H\xe4\xb8\xad");
+  EXPECT_TRUE(h.cell(0, 9).has(CellFlags::LEADING_WIDE_SPACER));
+  EXPECT_TRUE(h.cell(0, 9).has(CellFlags::WRAPPED));
+  EXPECT_TRUE(h.cell(1, 0).has(CellFlags::WIDE_CHAR));
+  EXPECT_EQ(h.row(1), "\xe4\xb8\xad");
+
+  TermHarness nowrap(10, 3);
+  nowrap.feed("\x1b[?7l\x1b[1;10H\xe4\xb8\xad");
+  EXPECT_EQ(nowrap.row(0), "");
+  EXPECT_TRUE(nowrap.term.grid().cursor.pending_wrap);
+  EXPECT_EQ(nowrap.cursor(), Point(Line(0), Column(9)));
+}
+
+TEST(TermInput, OverwritingHalfOfAWideCharacterClearsTheOtherHalf) {
+  TermHarness h;
+  h.feed("\xe4\xb8\xad\x1b[1;2Hx");
+  EXPECT_FALSE(h.cell(0, 0).has(CellFlags::WIDE_CHAR));
+  EXPECT_EQ(h.cell(0, 0).c, U' ');
+  EXPECT_EQ(h.row(0), " x");
+  TermHarness left;
+  left.feed("\xe4\xb8\xad\x1b[1;1Hy");
+  EXPECT_FALSE(left.cell(0, 1).has(CellFlags::WIDE_SPACER));
+}
+
+TEST(TermInput, InsertModeShiftsTheRow) {
+  TermHarness h(6, 2);
+  h.feed("abcdef\x1b[1;3H\x1b[4hX");
+  EXPECT_EQ(h.row(0), "abXcde");
+}
+
+TEST(TermInput, DecSpecialGraphics) {
+  TermHarness h;
+  h.feed("\x1b(0lqk\x1b(Bq");
+  EXPECT_EQ(h.row(0), "\xe2\x94\x8c\xe2\x94\x80\xe2\x94\x90q");
+  TermHarness shifted;
+  shifted.feed("\x0eq\x1b)0q\x0fq");
+  EXPECT_EQ(shifted.row(0), "q\xe2\x94\x80q");
+}
+
+TEST(TermInput, ControlAndDeleteCharactersAreNotPrinted) {
+  TermHarness h;
+  h.term.input(0x7F);
+  h.term.input(0x85);
+  h.term.input(0x01);
+  EXPECT_EQ(h.row(0), "");
+  EXPECT_EQ(h.cursor().column.value, 0u);
+}
+
+TEST(TermInput, AutowrapOffOverwritesTheLastColumn) {
+  TermHarness h(5, 2);
+  h.feed("\x1b[?7labcdefg");
+  EXPECT_EQ(h.row(0), "abcdg");
+  EXPECT_EQ(h.row(1), "");
+}
+
+}  // namespace
+}  // namespace tivask::terminal

@@ -1,0 +1,99 @@
+#include "tivask_terminal/unicode/char_width.h"
+
+#include <unicode/uchar.h>
+#include <utf8proc.h>
+
+#include <array>
+#include <memory>
+
+namespace tivask::terminal {
+
+namespace {
+
+int compute_width(char32_t c) {
+  const auto cp = static_cast<UChar32>(c);
+  if ((c >= 0x1160 && c <= 0x11FF) || (c >= 0xD7B0 && c <= 0xD7FF)) return 0;  // medial and final jamo
+  if (u_hasBinaryProperty(cp, UCHAR_EMOJI_PRESENTATION)) return 2;
+  const int w = utf8proc_charwidth(static_cast<utf8proc_int32_t>(c));
+  return w < 0 ? 0 : (w > 2 ? 2 : w);
+}
+
+// Widths of the Basic Multilingual Plane, two bits each, built once.
+struct BmpWidths {
+  std::array<uint8_t, 0x10000 / 4> packed{};
+  BmpWidths() {
+    for (char32_t c = 0; c < 0x10000; ++c)
+      packed[c >> 2] |= static_cast<uint8_t>(compute_width(c) << ((c & 3) * 2));
+  }
+  int get(char32_t c) const { return (packed[c >> 2] >> ((c & 3) * 2)) & 3; }
+};
+
+const BmpWidths& bmp_widths() {
+  static const BmpWidths table;
+  return table;
+}
+
+bool is_regional_indicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
+bool is_skin_tone(char32_t c) { return c >= 0x1F3FB && c <= 0x1F3FF; }
+bool is_keycap_base(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'#' || c == U'*'; }
+
+}  // namespace
+
+int char_width(char32_t c) {
+  if (c < 0x7F) return c < 0x20 ? 0 : 1;
+  if (c > 0x10FFFF) return 1;
+  if (c < 0x10000) return bmp_widths().get(c);
+  return compute_width(c);
+}
+
+bool is_emoji(char32_t c) {
+  if (c < 0x80) return is_keycap_base(c);
+  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI) != 0;
+}
+
+int cluster_width(std::span<const char32_t> cluster) {
+  if (cluster.empty()) return 0;
+  const char32_t base = cluster[0];
+  int width = char_width(base);
+  for (std::size_t i = 1; i < cluster.size(); ++i) {
+    const char32_t c = cluster[i];
+    const char32_t prev = cluster[i - 1];
+    if (c == 0xFE0F) {
+      if (is_emoji(prev)) width = 2;
+    } else if (c == 0xFE0E) {
+      if (is_emoji(prev)) width = 1;
+    } else if (c == 0x20E3) {
+      if (is_keycap_base(base)) width = 2;
+    } else if (prev == 0x200D && is_emoji(c)) {
+      width = 2;  // a joined emoji sequence is one emoji wide
+    } else if (is_regional_indicator(prev) && is_regional_indicator(c) && i == 1) {
+      width = 2;
+    } else if (is_skin_tone(c) && is_emoji(prev)) {
+      width = 2;
+    } else {
+      width += char_width(c);
+    }
+  }
+  return width;
+}
+
+bool GraphemeSegmenter::push(char32_t c) {
+  if (!started_) {
+    started_ = true;
+    last_ = c;
+    return true;
+  }
+  const bool boundary = utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(last_),
+                                                         static_cast<utf8proc_int32_t>(c), &state_);
+  last_ = c;
+  return boundary;
+}
+
+bool GraphemeSegmenter::continues(char32_t c) const {
+  if (!started_) return false;
+  int32_t state = state_;
+  return !utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(last_), static_cast<utf8proc_int32_t>(c),
+                                           &state);
+}
+
+}  // namespace tivask::terminal

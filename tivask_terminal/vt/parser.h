@@ -1,0 +1,99 @@
+#pragma once
+// A DEC/ECMA-48 (VT500-style) escape-sequence state machine with UTF-8 text
+// decoding. It only recognises sequences and hands them to a Handler; what they
+// mean is the handler's business. Runs of printable ASCII are handed over in
+// one call, the hot path of ordinary output.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tivask_terminal/vt/params.h"
+
+namespace tivask::terminal::vt {
+
+// OSC payloads larger than this are dropped whole, so hostile input cannot
+// grow memory without bound.
+inline constexpr std::size_t kMaxOscBytes = 8u << 20;
+inline constexpr std::size_t kMaxOscParams = 16;
+
+class Handler {
+ public:
+  virtual ~Handler() = default;
+  virtual void print(char32_t c) = 0;
+  // A run of bytes 0x20..0x7E.
+  virtual void print_ascii(std::string_view run) {
+    for (char ch : run) print(static_cast<char32_t>(static_cast<unsigned char>(ch)));
+  }
+  virtual void execute(uint8_t byte) = 0;
+  virtual void esc_dispatch(const Intermediates& ints, uint8_t final) = 0;
+  virtual void csi_dispatch(const Params& params, const Intermediates& ints, bool ignore, uint8_t final) = 0;
+  // `params` are the ';'-separated pieces of the string (the last one keeps
+  // any further ';').
+  virtual void osc_dispatch(const std::vector<std::string_view>& params, bool bel_terminated) = 0;
+  virtual void dcs_hook(const Params& params, const Intermediates& ints, bool ignore, uint8_t final) = 0;
+  virtual void dcs_put(uint8_t byte) = 0;
+  virtual void dcs_unhook() = 0;
+  // Asked after each CSI dispatch: true ends the current run right there.
+  virtual bool end_run() { return false; }
+};
+
+class Parser {
+ public:
+  // Feeds bytes; returns how many were consumed (all of them unless the
+  // handler ended the run early).
+  std::size_t advance(Handler& handler, std::string_view bytes);
+
+  // True when no sequence or UTF-8 character is half-read.
+  bool in_ground() const { return state_ == State::Ground && utf8_len_ == 0; }
+
+ private:
+  enum class State : uint8_t {
+    Ground,
+    Escape,
+    EscapeIntermediate,
+    CsiEntry,
+    CsiParam,
+    CsiIntermediate,
+    CsiIgnore,
+    DcsEntry,
+    DcsParam,
+    DcsIntermediate,
+    DcsPassthrough,
+    DcsIgnore,
+    OscString,
+    SosPmApcString,
+  };
+
+  void clear_sequence();
+  void collect(uint8_t byte);
+  void param_byte(uint8_t byte);
+  void finish_params();
+  void sequence_byte(uint8_t b, State entry, State param, State intermediate, State ignore);
+  void anywhere(Handler& h, uint8_t byte);
+  void ground_utf8(Handler& h, uint8_t byte);
+  void flush_invalid_utf8(Handler& h);
+  void emit_char(Handler& h, char32_t c);
+  void osc_put(uint8_t byte);
+  void osc_end(Handler& h, bool bel);
+  void string_terminated(Handler& h);
+
+  State state_ = State::Ground;
+  Params params_;
+  Intermediates ints_;
+  bool ignore_ = false;
+  bool param_started_ = false;
+  bool trailing_separator_ = false;
+
+  std::string osc_;
+  std::vector<std::size_t> osc_splits_;
+  bool osc_overflow_ = false;
+
+  uint8_t utf8_buf_[4] = {};
+  uint8_t utf8_len_ = 0;
+  uint8_t utf8_need_ = 0;
+};
+
+}  // namespace tivask::terminal::vt

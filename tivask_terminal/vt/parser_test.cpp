@@ -1,0 +1,186 @@
+#include "tivask_terminal/vt/parser.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+namespace tivask::terminal::vt {
+namespace {
+
+// Writes every callback as one line of text.
+class Recorder : public Handler {
+ public:
+  std::vector<std::string> log;
+  std::string text;  // printed characters, ASCII runs included
+
+  void print(char32_t c) override {
+    text += c < 0x80 ? std::string(1, static_cast<char>(c)) : fmt::format("<U+{:04X}>", static_cast<uint32_t>(c));
+  }
+  void print_ascii(std::string_view run) override {
+    text += run;
+    ++ascii_runs;
+  }
+  void execute(uint8_t b) override { log.push_back(fmt::format("exec {:02x}", b)); }
+  void esc_dispatch(const Intermediates& ints, uint8_t final) override {
+    log.push_back(fmt::format("esc '{}' {}", ints.to_string(), static_cast<char>(final)));
+  }
+  void csi_dispatch(const Params& p, const Intermediates& ints, bool ignore, uint8_t final) override {
+    log.push_back(fmt::format("csi '{}' {}{} {}", ints.to_string(), p.to_string(), ignore ? " ignore" : "",
+                              static_cast<char>(final)));
+  }
+  void osc_dispatch(const std::vector<std::string_view>& params, bool bel) override {
+    std::string joined;
+    for (auto p : params) joined += "[" + std::string(p) + "]";
+    log.push_back(fmt::format("osc {}{}", joined, bel ? " bel" : " st"));
+  }
+  void dcs_hook(const Params& p, const Intermediates& ints, bool, uint8_t final) override {
+    log.push_back(fmt::format("hook '{}' {} {}", ints.to_string(), p.to_string(), static_cast<char>(final)));
+  }
+  void dcs_put(uint8_t b) override { puts += static_cast<char>(b); }
+  void dcs_unhook() override { log.push_back("unhook " + puts); }
+
+  std::string puts;
+  int ascii_runs = 0;
+};
+
+std::vector<std::string> parse(std::string_view bytes) {
+  Parser parser;
+  Recorder r;
+  parser.advance(r, bytes);
+  return r.log;
+}
+
+TEST(Parser, CsiParametersAndIntermediates) {
+  struct Case {
+    std::string_view input;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"\x1b[A", "csi '' [] A"},
+      {"\x1b[0A", "csi '' [[0]] A"},
+      {"\x1b[3;0H", "csi '' [[3], [0]] H"},
+      {"\x1b[;5H", "csi '' [[0], [5]] H"},
+      {"\x1b[1;H", "csi '' [[1], [0]] H"},
+      {"\x1b[38:2:1:2:3m", "csi '' [[38, 2, 1, 2, 3]] m"},
+      {"\x1b[4:3;1m", "csi '' [[4, 3], [1]] m"},
+      {"\x1b[70000m", "csi '' [[65535]] m"},
+      {"\x1b[?25;1049h", "csi '?' [[25], [1049]] h"},
+      {"\x1b[?1$p", "csi '?$' [[1]] p"},
+      {"\x1b[>c", "csi '>' [] c"},
+      {"\x1b[ q", "csi ' ' [] q"},
+      {"\x1b[1 !\"p", "csi ' !' [[1]] ignore p"},
+      // A private marker after a parameter is malformed: nothing is dispatched.
+      {"\x1b[1?h", ""},
+  };
+  for (const Case& c : cases) {
+    const auto log = parse(c.input);
+    const std::string got = log.empty() ? "" : log.front();
+    EXPECT_EQ(got, c.expected) << c.input.substr(1);
+  }
+}
+
+TEST(Parser, MoreThanThirtyTwoValuesSetsTheIgnoreFlag) {
+  std::string seq = "\x1b[";
+  for (int i = 0; i < 33; ++i) seq += "1;";
+  seq += "1m";
+  const auto log = parse(seq);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find(" ignore m"), std::string::npos);
+}
+
+TEST(Parser, ControlsInsideSequencesAndAborts) {
+  // C0 inside a CSI executes without ending it; CAN aborts and executes; ESC restarts.
+  EXPECT_EQ(parse("\x1b[2\nA"), (std::vector<std::string>{"exec 0a", "csi '' [[2]] A"}));
+  EXPECT_EQ(parse("\x1b[2\x18" "A"), (std::vector<std::string>{"exec 18"}));
+  EXPECT_EQ(parse("\x1b[2\x1b[3B"), (std::vector<std::string>{"csi '' [[3]] B"}));
+  EXPECT_EQ(parse("\x1b(0\x1b#8\x1b" "c"),
+            (std::vector<std::string>{"esc '(' 0", "esc '#' 8", "esc '' c"}));
+}
+
+TEST(Parser, OscStringsSplitAndTerminate) {
+  EXPECT_EQ(parse("\x1b]0;title;with;semis\x07"), (std::vector<std::string>{"osc [0][title][with][semis] bel"}));
+  EXPECT_EQ(parse("\x1b]2;x\x1b\\"), (std::vector<std::string>{"osc [2][x] st", "esc '' \\"}));
+  // UTF-8 inside an OSC is passed through as bytes.
+  EXPECT_EQ(parse("\x1b]2;\xc3\xa9\x07"), (std::vector<std::string>{"osc [2][\xc3\xa9] bel"}));
+  // CAN drops the string.
+  EXPECT_EQ(parse("\x1b]2;x\x18"), (std::vector<std::string>{"exec 18"}));
+}
+
+TEST(Parser, OversizedOscIsDroppedAndParsingRecovers) {
+  Parser parser;
+  Recorder r;
+  std::string big = "\x1b]52;c;";
+  parser.advance(r, big);
+  const std::string chunk(1 << 20, 'A');
+  for (std::size_t sent = 0; sent <= kMaxOscBytes; sent += chunk.size()) parser.advance(r, chunk);
+  parser.advance(r, "\x07ok");
+  EXPECT_TRUE(r.log.empty());
+  EXPECT_EQ(r.text, "ok");
+}
+
+TEST(Parser, DcsIsHookedAndStringsAreSwallowed) {
+  Parser parser;
+  Recorder r;
+  parser.advance(r, "\x1bP1;2|abc\x1b\\\x1b_Gkitty\x1b\\\x1b^pm\x1b\\\x1bXsos\x1b\\z");
+  EXPECT_EQ(r.log, (std::vector<std::string>{"hook '' [[1], [2]] |", "unhook abc", "esc '' \\", "esc '' \\",
+                                             "esc '' \\", "esc '' \\"}));
+  EXPECT_EQ(r.text, "z");
+}
+
+TEST(Parser, Utf8IsDecodedAcrossChunksAndInvalidBytesBecomeReplacement) {
+  struct Case {
+    std::vector<std::string_view> chunks;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{"\xe4\xb8", "\xad"}, "<U+4E2D>"},
+      {{"\xf0\x9f", "\x98", "\x80!"}, "<U+1F600>!"},
+      {{"a\xffz"}, "a<U+FFFD>z"},
+      {{"\xe4\xb8z"}, "<U+FFFD>z"},            // truncated sequence
+      {{"\xc0\xaf"}, "<U+FFFD><U+FFFD>"},      // overlong lead and a stray continuation
+      {{"\xed\xa0\x80"}, "<U+FFFD><U+FFFD><U+FFFD>"},  // surrogate
+      {{"\xe4\xb8\x1b[A"}, "<U+FFFD>"},        // ESC interrupts a character
+  };
+  for (const Case& c : cases) {
+    Parser parser;
+    Recorder r;
+    for (auto chunk : c.chunks) parser.advance(r, chunk);
+    EXPECT_EQ(r.text, c.expected);
+  }
+}
+
+TEST(Parser, C1CodePointsAreExecutedNotPrinted) {
+  Parser parser;
+  Recorder r;
+  parser.advance(r, "\xc2\x9b" "a");
+  EXPECT_EQ(r.log, (std::vector<std::string>{"exec 9b"}));
+  EXPECT_EQ(r.text, "a");
+}
+
+TEST(Parser, AsciiRunsArriveWhole) {
+  Parser parser;
+  Recorder r;
+  parser.advance(r, "hello world\r\nsecond line");
+  EXPECT_EQ(r.text, "hello worldsecond line");
+  EXPECT_EQ(r.ascii_runs, 2);
+}
+
+class StopAfterCsi : public Recorder {
+ public:
+  bool end_run() override { return true; }
+};
+
+TEST(Parser, HandlerCanEndARunAfterACsi) {
+  Parser parser;
+  StopAfterCsi r;
+  const std::string_view bytes = "ab\x1b[?2026hcd";
+  const std::size_t consumed = parser.advance(r, bytes);
+  EXPECT_EQ(consumed, 10u);
+  EXPECT_EQ(r.text, "ab");
+}
+
+}  // namespace
+}  // namespace tivask::terminal::vt
