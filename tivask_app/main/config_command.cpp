@@ -6,6 +6,7 @@
 #include "tivask_app/main/ascii_text.h"
 #include "base/env.h"
 #include "tivask_app/i18n/ui_language.h"
+#include "tivask_config/config_template.h"
 
 namespace tivask::app {
 
@@ -94,16 +95,25 @@ std::filesystem::path default_luau_config_path() { return config_dir() / "mirvol
 
 TemplateLanguage template_language_for(CommentLanguage language, const std::optional<std::string>& locale_name) {
   switch (language) {
-    case CommentLanguage::zh_cn: return TemplateLanguage::chinese;
-    case CommentLanguage::en_us: return TemplateLanguage::english;
+    case CommentLanguage::zh_cn: return TemplateLanguage::Chinese;
+    case CommentLanguage::en_us: return TemplateLanguage::English;
     case CommentLanguage::system: break;
   }
-  return locale_name && is_chinese_locale(*locale_name) ? TemplateLanguage::chinese : TemplateLanguage::english;
+  return locale_name && is_chinese_locale(*locale_name) ? TemplateLanguage::Chinese : TemplateLanguage::English;
 }
 
 ConfigServices default_config_services() {
   ConfigServices services;
   services.system_locale_name = i18n::system_locale_name;
+  services.write_config_template = [](const std::filesystem::path& target, TemplateLanguage language,
+                                      bool force) -> Result<TemplateWritten> {
+    auto outcome = config::write_config_template(target, language, force);
+    if (!outcome) return fail(outcome.error());
+    if (std::holds_alternative<config::TemplateAlreadyExists>(*outcome))
+      return fail(Error{ErrorKind::already_exists, config::describe_template_outcome(*outcome)});
+    const auto& written = std::get<config::TemplateWritten>(*outcome);
+    return TemplateWritten{written.path, written.backup};
+  };
   return services;
 }
 

@@ -11,6 +11,7 @@
 
 #include "base/error.h"
 #include "tivask_app/main/cli_command.h"
+#include "tivask_config/config_template_text.h"
 
 namespace tivask::app {
 
@@ -29,7 +30,7 @@ Result<ClassifiedConfigPath> classify_config_path(const std::filesystem::path& p
 // mirvol.luau in the configuration directory.
 std::filesystem::path default_luau_config_path();
 
-enum class TemplateLanguage { chinese, english };
+using TemplateLanguage = config::TemplateLanguage;
 
 // zh-CN and en-US choose directly; system follows the locale name: Chinese
 // for any Chinese locale, English otherwise and without a locale.

@@ -68,13 +68,13 @@ TEST(ConfigCommand, TemplateLanguageFollowsTheChoiceOrTheLocale) {
     std::optional<std::string> locale;
     TemplateLanguage expected;
   };
-  for (const auto& c : std::vector<Case>{{CommentLanguage::zh_cn, "en_US", TemplateLanguage::chinese},
-                                         {CommentLanguage::en_us, "zh_CN", TemplateLanguage::english},
-                                         {CommentLanguage::system, "zh-HK", TemplateLanguage::chinese},
-                                         {CommentLanguage::system, "zh-Hant-TW", TemplateLanguage::chinese},
-                                         {CommentLanguage::system, "zh_CN.UTF-8", TemplateLanguage::chinese},
-                                         {CommentLanguage::system, "ja-JP", TemplateLanguage::english},
-                                         {CommentLanguage::system, std::nullopt, TemplateLanguage::english}}) {
+  for (const auto& c : std::vector<Case>{{CommentLanguage::zh_cn, "en_US", TemplateLanguage::Chinese},
+                                         {CommentLanguage::en_us, "zh_CN", TemplateLanguage::English},
+                                         {CommentLanguage::system, "zh-HK", TemplateLanguage::Chinese},
+                                         {CommentLanguage::system, "zh-Hant-TW", TemplateLanguage::Chinese},
+                                         {CommentLanguage::system, "zh_CN.UTF-8", TemplateLanguage::Chinese},
+                                         {CommentLanguage::system, "ja-JP", TemplateLanguage::English},
+                                         {CommentLanguage::system, std::nullopt, TemplateLanguage::English}}) {
     EXPECT_EQ(template_language_for(c.choice, c.locale), c.expected) << c.locale.value_or("-");
   }
 }
@@ -107,7 +107,7 @@ TEST(ConfigCommand, InitWritesToTheDefaultPathAndReportsTheBackup) {
   TempDir dir;
   ScopedEnv config_dir("MIRVOL_CONFIG_DIR", dir.path().string());
   std::filesystem::path written_to;
-  TemplateLanguage language = TemplateLanguage::chinese;
+  TemplateLanguage language = TemplateLanguage::Chinese;
   ConfigServices services;
   services.write_config_template = [&](const std::filesystem::path& target, TemplateLanguage lang,
                                        bool force) -> Result<TemplateWritten> {
@@ -120,11 +120,11 @@ TEST(ConfigCommand, InitWritesToTheDefaultPathAndReportsTheBackup) {
   auto fresh = run(ConfigOptions{ConfigInitOptions{}}, services);
   EXPECT_EQ(fresh.status, 0);
   EXPECT_EQ(written_to, dir / "mirvol.luau");
-  EXPECT_EQ(language, TemplateLanguage::english);
+  EXPECT_EQ(language, TemplateLanguage::English);
   EXPECT_EQ(fresh.out, "Wrote Luau configuration: " + (dir / "mirvol.luau").string() + "\n");
   auto forced = run(ConfigOptions{ConfigInitOptions{"x.LUA", CommentLanguage::zh_cn, true}}, services);
   EXPECT_EQ(forced.out, "Wrote Luau configuration: x.LUA\nBacked up previous configuration: x.LUA.bak-1700000000000\n");
-  EXPECT_EQ(language, TemplateLanguage::chinese);
+  EXPECT_EQ(language, TemplateLanguage::Chinese);
 }
 
 TEST(ConfigCommand, InitRefusesNonLuauTargetsAndReportsWriteFailures) {

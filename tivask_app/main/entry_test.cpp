@@ -201,6 +201,22 @@ TEST(EntrySequence, MigrationThenPanicHookThenTheHandler) {
   EXPECT_EQ(r.steps, (std::vector<std::string>{"migrate", "panic hook", "config check"}));
 }
 
+TEST_F(EntryFixture, ConfigInitWritesTheTemplateOnceWithoutForce) {
+  env.push_back("LC_ALL=en_US.UTF-8");
+  const auto target = dir / "config" / "mirvol.luau";
+  auto first = run({"config", "init"});
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.out, "Wrote Luau configuration: " + target.string() + "\n");
+  const std::string text = read_file(target);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 101);
+  EXPECT_EQ(text.size(), 3774u);
+  auto second = run({"config", "init"});
+  EXPECT_EQ(second.status, 1);
+  EXPECT_EQ(second.err, "Unable to write Luau configuration: configuration already exists at " + target.string() +
+                            "; use --force to back it up and replace it\n");
+  EXPECT_EQ(read_file(target), text);
+}
+
 TEST_F(EntryFixture, NotYetAvailableSubcommandsSaySo) {
   auto ctl = run({"ctl", "describe"});
   EXPECT_EQ(ctl.status, 1);
