@@ -39,10 +39,13 @@ class EntryFixture : public ::testing::Test {
     // A private configuration folder, so no instance of the user's is reached.
     for (char** e = environ; *e; ++e) {
       const std::string entry(*e);
-      if (entry.starts_with("MIRVOL_") || entry.starts_with("TIVASK_")) continue;
+      if (entry.starts_with("MIRVOL_") || entry.starts_with("TIVASK_") || entry.starts_with("XDG_RUNTIME_DIR="))
+        continue;
       env.push_back(entry);
     }
     env.push_back("MIRVOL_CONFIG_DIR=" + (dir / "config").string());
+    // The launch's log file lands here rather than in a shared folder.
+    env.push_back("XDG_RUNTIME_DIR=" + dir.path().string());
   }
 
   ProgramRun run(const std::vector<std::string>& args) {
