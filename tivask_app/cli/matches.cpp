@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "base/panic.h"
+
 namespace tivask::cli {
 
 bool Matches::present(const std::string& id) const { return count(id) > 0; }
@@ -33,6 +35,9 @@ Result<std::uint64_t> Matches::required_u64(const std::string& id) const {
 }
 
 std::optional<std::uint64_t> Matches::optional_u64(const std::string& id) const {
+  const auto it = declared.find(id);
+  if (it != declared.end() && it->second != ValueType::Kind::u64)
+    panic("Mismatch between definition and access of `" + id + "`: it is not declared as an unsigned integer");
   auto v = one(id);
   return v ? parse_u64(*v) : std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "tivask_app/cli/command.h"
 
 namespace tivask::cli {
 
@@ -20,6 +21,9 @@ struct Matches {
   std::map<std::string, unsigned> occurrences;  // how often each id was typed (0: a default)
   std::string subcommand_name;
   std::unique_ptr<Matches> subcommand;
+  // The value type each id of this level was declared with (filled by the
+  // parser). Reading an id as another type is a programming fault.
+  std::map<std::string, ValueType::Kind> declared;
 
   bool present(const std::string& id) const;  // typed, not defaulted
   unsigned count(const std::string& id) const;

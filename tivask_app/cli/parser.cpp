@@ -156,6 +156,7 @@ class Parser {
     std::vector<const Arg*> positionals;
     const Arg* after_dash = nullptr;
     for (const auto& a : cmd.args) {
+      if (a.takes_value()) m.declared[a.id] = a.type.kind;
       if (a.kind == ArgKind::after_dash) after_dash = &a;
       else if (a.is_positional()) positionals.push_back(&a);
       else known.push_back({&a, &m});
@@ -230,7 +231,9 @@ class Parser {
           if (!k) {
             if (c == 'h') return ParseExit{render_help(path, false), 0};
             if (c == 'V' && is_root && !cmd.version.empty()) return ParseExit{render_version(cmd), 0};
-            return usage_error(path, std::string("unexpected argument '-") + c + "' found");
+            // A byte of a non-ASCII character names the whole token instead.
+            const std::string shown = static_cast<unsigned char>(c) < 0x80 ? std::string("-") + c : tok;
+            return usage_error(path, "unexpected argument '" + shown + "' found");
           }
           if (!k->arg->takes_value()) {
             if (auto err = note_occurrence(*k->arg, *k->owner)) return usage_error(path, *err);

@@ -181,6 +181,7 @@ TEST(Parser, UsageErrors) {
   const std::vector<Case> cases{
       {{"--bogus"}, "unexpected argument '--bogus' found"},
       {{"-x"}, "unexpected argument '-x' found"},
+      {{"-vé"}, "unexpected argument '-vé' found"},
       {{"one", "two"}, "unexpected argument 'two' found"},
       {{"--hold", "--hold"}, "the argument '--hold' cannot be used multiple times"},
       {{"--title", "a", "--title", "b"}, "the argument '--title <TITLE>' cannot be used multiple times"},

@@ -203,5 +203,11 @@ TEST(CommandTree, ExtractionFailuresNameTheFirstMissingField) {
             "the following required argument was not provided: kind");
 }
 
+TEST(CommandTreeDeathTest, ReadingAnIdAsAnotherTypeIsAProgrammingFault) {
+  auto m = cli::parse_command_line(tree(), {"setup-ai", "--ssh", "host"});
+  ASSERT_TRUE(m);
+  EXPECT_DEATH((void)m->subcommand->optional_u64("ssh"), "Mismatch between definition and access of `ssh`");
+}
+
 }  // namespace
 }  // namespace tivask::app
