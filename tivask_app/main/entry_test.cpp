@@ -39,6 +39,8 @@ class EntryFixture : public ::testing::Test {
     // A private configuration folder, so no instance of the user's is reached.
     for (char** e = environ; *e; ++e) {
       const std::string entry(*e);
+      // Not elevated, whoever runs the tests.
+      if (entry.starts_with("SUDO_UID=") || entry.starts_with("PKEXEC_UID=")) continue;
       if (entry.starts_with("MIRVOL_") || entry.starts_with("TIVASK_") || entry.starts_with("XDG_RUNTIME_DIR="))
         continue;
       env.push_back(entry);
