@@ -14,6 +14,13 @@ const Arg* Command::find_arg(std::string_view id) const {
   return nullptr;
 }
 
+std::string display_form(const Arg& a) {
+  if (a.is_positional()) return a.required ? "<" + a.value_name + ">" : "[" + a.value_name + "]";
+  std::string name = a.long_name.empty() ? std::string("-") + a.short_name : "--" + a.long_name;
+  if (a.takes_value()) name += " <" + a.value_name + ">";
+  return name;
+}
+
 Arg flag(std::string id, std::string long_name, std::string help) {
   Arg a;
   a.id = std::move(id);

@@ -99,6 +99,10 @@ struct Command {
   const Arg* find_arg(std::string_view id) const;
 };
 
+// How errors and usage lines name an argument: "--name <VALUE>", "-q",
+// "<REQUIRED>", "[OPTIONAL]".
+std::string display_form(const Arg& a);
+
 // Shorthand constructors for the common argument shapes.
 Arg flag(std::string id, std::string long_name, std::string help);
 Arg option(std::string id, std::string long_name, std::string value_name, ValueType type, std::string help);

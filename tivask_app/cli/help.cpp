@@ -98,6 +98,8 @@ std::string render_usage(const std::vector<const Command*>& path) {
   bool has_options = true;  // every command has at least its help flag
   if (has_options) usage += " [OPTIONS]";
   for (const auto& a : cmd.args)
+    if (a.required && !a.is_positional()) usage += " " + display_form(a);
+  for (const auto& a : cmd.args)
     if (a.is_positional() && !a.hidden) usage += " " + positional_form(a);
   if (!cmd.subcommands.empty() || cmd.accepts_anything)
     usage += cmd.subcommand_required ? " <COMMAND>" : " [COMMAND]";

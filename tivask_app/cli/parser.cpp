@@ -23,12 +23,7 @@ bool matches_short(const Arg& a, char c) {
   return a.short_name == c || std::find(a.hidden_shorts.begin(), a.hidden_shorts.end(), c) != a.hidden_shorts.end();
 }
 
-std::string display(const Arg& a) {
-  if (a.is_positional()) return a.required ? "<" + a.value_name + ">" : "[" + a.value_name + "]";
-  std::string name = a.long_name.empty() ? std::string("-") + a.short_name : "--" + a.long_name;
-  if (a.takes_value()) name += " <" + a.value_name + ">";
-  return name;
-}
+std::string display(const Arg& a) { return display_form(a); }
 
 std::optional<std::string> check_value(const Arg& a, const std::string& value) {
   using K = ValueType::Kind;
