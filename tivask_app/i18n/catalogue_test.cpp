@@ -152,7 +152,7 @@ TEST(CatalogueTest, LookupsAllocateNothing) {
 TEST(CatalogueTest, LanguageNamesInTheirOwnBlocks) {
   const CatalogueEntry self = catalogue_entry("language.self_name");
   for (UiLanguage language : kAllLanguages) {
-    EXPECT_EQ(catalogue_text(language, self), ui_language_info(language).native_name);
+    EXPECT_EQ(catalogue_text(language, self), ui_language_native_name(language));
     EXPECT_EQ(catalogue_text(language, catalogue_entry("language.en_us")), "English");
     EXPECT_EQ(catalogue_text(language, catalogue_entry("language.zh_cn")),
               language == UiLanguage::en_us ? "Simplified Chinese" : "简体中文");

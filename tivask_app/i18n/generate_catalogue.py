@@ -63,18 +63,31 @@ def index_hash(data, seed):
 
 
 def build_index(items, seed):
-    """Open addressing with linear probing; items are (bytes, entry)."""
+    """Open addressing with linear probing over (bytes, entry) items, at most a
+    quarter full. Returns the slots and the probes that finding every item takes."""
     size = 1
-    while size < 2 * len(items):
+    while size < 4 * len(items):
         size *= 2
-    size *= 2
     slots = [-1] * size
+    probes = 0
     for data, entry in items:
         s = index_hash(data, seed) & (size - 1)
+        probes += 1
         while slots[s] != -1:
             s = (s + 1) & (size - 1)
+            probes += 1
         slots[s] = entry
-    return slots
+    return slots, probes
+
+
+def pick_seed(items):
+    """The seed among a few whose table needs the fewest probes."""
+    best = None
+    for seed in range(1, 64):
+        slots, probes = build_index(items, seed)
+        if best is None or probes < best[0]:
+            best = (probes, seed, slots)
+    return best[1], best[2]
 
 
 def read_catalogue(path):
@@ -187,36 +200,6 @@ def resolved(texts):
     return [texts[lang] or texts["en-US"] for lang in BLOCK_ORDER]
 
 
-def pick_seed(items):
-    best = None
-    for seed in range(1, 64):
-        slots = build_index(items, seed)
-        cost = 0
-        size = len(slots)
-        for data, _ in items:
-            s = index_hash(data, seed) & (size - 1)
-            while True:
-                cost += 1
-                entry = slots[s]
-                if entry != -1 and items_lookup(items, entry) == data:
-                    break
-                s = (s + 1) & (size - 1)
-        if best is None or cost < best[0]:
-            best = (cost, seed, slots)
-    return best[1], best[2]
-
-
-_lookup_cache = {}
-
-
-def items_lookup(items, entry):
-    table = _lookup_cache.get(id(items))
-    if table is None:
-        table = {e: d for d, e in items}
-        _lookup_cache[id(items)] = table
-    return table[entry]
-
-
 def write_if_changed(path, content):
     try:
         with open(path, encoding="utf-8") as f:
@@ -232,6 +215,7 @@ def write_if_changed(path, content):
 
 def generate(rows, out_dir):
     count = len(rows)
+    assert count < 32768, "the index slots hold entry numbers as int16"
     keys = [key for _, key, _ in rows]
     key_items = [(k.encode(), i) for i, k in enumerate(keys)]
     text_items = text_index(rows)
@@ -335,7 +319,7 @@ def generate(rows, out_dir):
 
 def main(argv):
     if len(argv) != 3:
-        print(__doc__.strip().split("\n")[2], file=sys.stderr)
+        print("usage: generate_catalogue.py CATALOGUE.tsv OUTPUT_DIR", file=sys.stderr)
         return 2
     rows, errors = read_catalogue(argv[1])
     if rows is not None:

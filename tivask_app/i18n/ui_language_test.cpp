@@ -10,55 +10,77 @@ namespace tivask::i18n {
 namespace {
 
 using tivask::testing::ScopedEnv;
+using tivask::testing::TempDir;
+using tivask::testing::write_file;
 
-TEST(UiLanguageTest, ParsesLocaleNames) {
-  const struct {
-    std::string_view locale;
-    std::optional<LanguageChoice> choice;
-  } cases[] = {
-      {"zh", 1},          {"zh-CN", 1},       {"zh-Hans-HK", 1},  {"zh-SG", 1},
-      {"zh-Hant", 3},     {"zh-TW", 3},       {"ZH-tw", 3},       {"zh-Hant-CN", 3},
-      {"zh_HK.UTF-8", 3}, {"zh_MO", 3},       {"en-US", 2},       {"en-GB", 2},
-      {"fr-FR", 4},       {"de_DE.UTF-8", 5}, {"es-MX", 6},       {"pt_PT", 7},
-      {"pt-BR", 7},       {"it", 8},          {"ru_RU@cyrillic", 9},
-      {"ja_JP.eucJP", 10}, {" ko-KR ", 11},   {"nl-NL", std::nullopt},
-      {"C", std::nullopt}, {"C.UTF-8", std::nullopt}, {".UTF-8", std::nullopt},
-      {"@euro", std::nullopt}, {"", std::nullopt}, {"   ", std::nullopt},
-      {"eng", std::nullopt},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(parse_ui_language(c.locale), c.choice) << '"' << c.locale << '"';
-  }
-}
+struct Locale {
+  std::optional<std::string> lc_all, lc_messages, lang;
+};
+
+class LocaleEnv {
+ public:
+  explicit LocaleEnv(const Locale& locale)
+      : lc_all_("LC_ALL", locale.lc_all),
+        lc_messages_("LC_MESSAGES", locale.lc_messages),
+        lang_("LANG", locale.lang) {}
+
+ private:
+  ScopedEnv lc_all_, lc_messages_, lang_;
+};
 
 TEST(UiLanguageTest, FixedChoiceIgnoresTheLocale) {
-  ScopedEnv lc_all("LC_ALL", "ja_JP.UTF-8");
-  EXPECT_EQ(resolve_ui_language(2), UiLanguage::en_us);
-  EXPECT_EQ(resolve_ui_language(1), UiLanguage::zh_cn);
-  EXPECT_EQ(resolve_ui_language(11), UiLanguage::ko_kr);
+  LocaleEnv env({"ja_JP.UTF-8", std::nullopt, std::nullopt});
+  EXPECT_EQ(resolve_ui_language(UiLanguage::en_us), UiLanguage::en_us);
+  EXPECT_EQ(resolve_ui_language(UiLanguage::ko_kr), UiLanguage::ko_kr);
 }
 
 TEST(UiLanguageTest, FollowingTheSystemReadsLcAllThenLcMessagesThenLang) {
   const struct {
-    std::optional<std::string> lc_all, lc_messages, lang;
+    Locale locale;
     UiLanguage expected;
   } cases[] = {
-      {std::nullopt, std::nullopt, "zh_HK.UTF-8", UiLanguage::zh_tw},
-      {"", std::nullopt, "ja_JP.UTF-8", UiLanguage::ja_jp},
-      {"ko_KR.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8", UiLanguage::ko_kr},
-      {std::nullopt, "fr_FR.UTF-8", "de_DE.UTF-8", UiLanguage::fr_fr},
-      {std::nullopt, std::nullopt, "C.UTF-8", UiLanguage::en_us},
-      {std::nullopt, std::nullopt, "nl_NL.UTF-8", UiLanguage::en_us},
-      {std::nullopt, std::nullopt, std::nullopt, UiLanguage::en_us},
-      {std::string("zh_CN.\xff"), std::nullopt, "ru_RU.UTF-8", UiLanguage::ru_ru},
+      {{std::nullopt, std::nullopt, "zh_HK.UTF-8"}, UiLanguage::zh_tw},
+      {{std::nullopt, std::nullopt, "zh-Hant-CN"}, UiLanguage::zh_tw},
+      {{std::nullopt, std::nullopt, "zh-Hans-HK"}, UiLanguage::zh_cn},
+      {{std::nullopt, std::nullopt, "pt_PT.UTF-8"}, UiLanguage::pt_br},
+      {{"", std::nullopt, "ja_JP.UTF-8"}, UiLanguage::ja_jp},
+      {{"ko_KR.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8"}, UiLanguage::ko_kr},
+      {{std::nullopt, "fr_FR.UTF-8", "de_DE.UTF-8"}, UiLanguage::fr_fr},
+      {{std::nullopt, std::nullopt, "C.UTF-8"}, UiLanguage::en_us},
+      {{std::nullopt, std::nullopt, ".UTF-8"}, UiLanguage::en_us},
+      {{std::nullopt, std::nullopt, "nl_NL.UTF-8"}, UiLanguage::en_us},
+      {{std::nullopt, std::nullopt, std::nullopt}, UiLanguage::en_us},
+      // A value that is not valid UTF-8 is passed over.
+      {{std::string("zh_CN.\xff"), std::nullopt, "ru_RU.UTF-8"}, UiLanguage::ru_ru},
   };
   for (const auto& c : cases) {
-    ScopedEnv lc_all("LC_ALL", c.lc_all);
-    ScopedEnv lc_messages("LC_MESSAGES", c.lc_messages);
-    ScopedEnv lang("LANG", c.lang);
-    EXPECT_EQ(resolve_ui_language(kFollowSystem), c.expected)
-        << c.lc_all.value_or("-") << " " << c.lc_messages.value_or("-") << " "
-        << c.lang.value_or("-");
+    LocaleEnv env(c.locale);
+    EXPECT_EQ(resolve_ui_language(std::nullopt), c.expected)
+        << c.locale.lc_all.value_or("-") << " " << c.locale.lc_messages.value_or("-") << " "
+        << c.locale.lang.value_or("-");
+  }
+}
+
+TEST(UiLanguageTest, CurrentLanguageReadsTheSettingsFileEveryTime) {
+  TempDir dir;
+  const auto file = dir / "mirvol_settings.txt";
+  LocaleEnv env({std::nullopt, std::nullopt, "de_DE.UTF-8"});
+
+  // Missing file: every setting takes its default, which follows the system.
+  EXPECT_EQ(current_ui_language(file), UiLanguage::de_de);
+
+  const struct {
+    std::string text;
+    UiLanguage expected;
+  } cases[] = {
+      {"language=fr-FR \n", UiLanguage::fr_fr},
+      {"language=ja-JP\n", UiLanguage::ja_jp},
+      {"language=system\n", UiLanguage::de_de},
+      {"language=fr-fr\n", UiLanguage::de_de},  // not a setting value: follows the system
+  };
+  for (const auto& c : cases) {
+    write_file(file, c.text);
+    EXPECT_EQ(current_ui_language(file), c.expected) << c.text;
   }
 }
 
@@ -68,10 +90,10 @@ TEST(UiLanguageTest, InterfaceLanguageIsEnglishUntilSet) {
   EXPECT_EQ(interface_language(), UiLanguage::ja_jp);
 }
 
-TEST(UiLanguageTest, SettingValuesAndNativeNames) {
-  EXPECT_EQ(ui_language_info(UiLanguage::zh_cn).code, "zh-CN");
-  EXPECT_EQ(ui_language_info(UiLanguage::pt_br).native_name, "Português (Brasil)");
-  EXPECT_EQ(ui_language_info(UiLanguage::ko_kr).code, "ko-KR");
+TEST(UiLanguageTest, NativeNames) {
+  EXPECT_EQ(ui_language_native_name(UiLanguage::zh_cn), "简体中文");
+  EXPECT_EQ(ui_language_native_name(UiLanguage::pt_br), "Português (Brasil)");
+  EXPECT_EQ(ui_language_native_name(UiLanguage::ko_kr), "한국어");
 }
 
 }  // namespace

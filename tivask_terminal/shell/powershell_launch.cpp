@@ -1,0 +1,30 @@
+#include "tivask_terminal/shell/powershell_launch.h"
+
+#include <algorithm>
+
+namespace tivask::shell {
+
+namespace {
+
+bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool is_alnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+}  // namespace
+
+std::vector<std::string> powershell_integration_args(std::vector<std::string> args, std::string_view script_path) {
+  for (const char* fixed : {"-NoExit", "-ExecutionPolicy", "Bypass", "-Command"}) args.emplace_back(fixed);
+  args.push_back(". '" + std::string(script_path) + "'");
+  return args;
+}
+
+bool is_version_tag_dir(std::string_view name) {
+  const auto dash = name.rfind('-');
+  if (dash == std::string_view::npos) return false;
+  const std::string_view head = name.substr(0, dash);
+  const std::string_view tail = name.substr(dash + 1);
+  if (tail.size() != 64 || !std::all_of(tail.begin(), tail.end(), is_hex)) return false;
+  if (head.empty() || !(head[0] >= '0' && head[0] <= '9')) return false;
+  return std::all_of(head.begin(), head.end(), [](char c) { return is_alnum(c) || c == '+' || c == '-' || c == '.'; });
+}
+
+}  // namespace tivask::shell

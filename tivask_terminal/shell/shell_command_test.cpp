@@ -1,0 +1,118 @@
+#include "tivask_terminal/shell/shell_command.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "testing/test_support.h"
+#include "tivask_terminal/shell/settings_value.h"
+#include "tivask_terminal/shell/shared_integration_text.h"
+
+namespace tivask::shell {
+namespace {
+
+namespace fs = std::filesystem;
+using tivask::testing::ScopedEnv;
+using tivask::testing::TempDir;
+
+void make_executable(const fs::path& path) {
+  tivask::testing::write_file(path, "#!/bin/sh\n");
+  fs::permissions(path, fs::perms::owner_all);
+}
+
+TEST(SettingsValue, KeysMatchIgnoringCaseAndBlanks) {
+  struct Case {
+    const char* text;
+    const char* key;
+    std::optional<std::string> value;
+  };
+  const Case cases[] = {
+      {"theme=dark\r\n Shell = Git-Bash \r\n", "shell", "Git-Bash"},
+      {"shell=\r\nexecutor=wsl\r\n", "shell", ""},
+      {"executor=wsl", "shell", std::nullopt},
+      {"no equals sign\nshell=a=b\nshell=second", "SHELL", "a=b"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(settings_text_value(c.text, c.key), c.value) << c.text;
+  }
+}
+
+TEST(SettingsValue, LegacyFileOnlyWhenTheMainFileIsMissing) {
+  TempDir dir;
+  ScopedEnv config("MIRVOL_CONFIG_DIR", dir.path().string());
+  tivask::testing::write_file(dir / "tivask_settings.txt", "shell=zsh\n");
+  EXPECT_EQ(settings_file_value("shell"), "zsh");
+  tivask::testing::write_file(dir / "mirvol_settings.txt", "shell=\xff\xfe\n");
+  EXPECT_EQ(settings_file_value("shell"), std::nullopt);
+}
+
+TEST(ShellCommand, SettingSelectsTheProgram) {
+  TempDir dir;
+  make_executable(dir / "bash");
+  make_executable(dir / "zsh");
+  make_executable(dir / "fish");
+  ScopedEnv path("PATH", dir.path().string());
+  ScopedEnv bash_override("TIVASK_BASH", std::nullopt);
+  struct Case {
+    const char* setting;
+    std::optional<std::string> program;
+  };
+  const Case cases[] = {
+      {"Git-Bash", (dir / "bash").string()},
+      {" ZSH ", (dir / "zsh").string()},
+      {"fish", (dir / "fish").string()},
+      {"pwsh", std::nullopt},
+      {"cmd", std::nullopt},
+      {"wsl", std::nullopt},
+      {"", std::nullopt},
+      {"/no/such/shell", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(shell_program_for_setting(c.setting), c.program) << c.setting;
+  }
+  ScopedEnv named_bash("TIVASK_BASH", (dir / "fish").string());
+  EXPECT_EQ(find_bash(), (dir / "fish").string());
+  ScopedEnv folder_bash("TIVASK_BASH", dir.path().string());
+  EXPECT_EQ(find_bash(), (dir / "bash").string());
+}
+
+TEST(ShellCommand, DefaultShellComesFromSettingsThenLoginShell) {
+  TempDir dir;
+  make_executable(dir / "fish");
+  ScopedEnv config("MIRVOL_CONFIG_DIR", (dir / "config").string());
+  ScopedEnv shell("SHELL", (dir / "fish").string());
+  EXPECT_EQ(resolve_shell_command(), (ShellCommand{(dir / "fish").string(), {}, {}}));
+
+  fs::create_directories(dir / "config");
+  tivask::testing::write_file(dir / "config" / "mirvol_settings.txt", "shell=bash\n");
+  const ShellCommand bash = resolve_shell_command();
+  EXPECT_EQ(fs::path(bash.program).filename(), "bash");
+  EXPECT_EQ(bash.env, (std::map<std::string, std::string>{{"TIVASK_BASHRC_SOURCED", ""}}));
+  EXPECT_EQ(bash.args, (std::vector<std::string>{"--rcfile",
+                                                 (dir / "config" / "shell-integration" / "mirvol_bashrc").string(), "-i"}));
+}
+
+TEST(ShellCommand, ZshGetsTheBootstrapAndKeepsTheUsersZdotdir) {
+  TempDir dir;
+  ScopedEnv config("MIRVOL_CONFIG_DIR", dir.path().string());
+  const auto folder = (dir / "shell-integration" / "wsl-zsh").string();
+  const ShellCommand with_user = zsh_launch_command("/usr/bin/zsh", {"-l"}, "/home/u/.zsh");
+  EXPECT_EQ(with_user.args, std::vector<std::string>{"-l"});
+  EXPECT_EQ(with_user.env, (std::map<std::string, std::string>{{"ZDOTDIR", folder},
+                                                              {"TIVASK_ZSH_INTEGRATION", folder},
+                                                              {"TIVASK_ZDOTDIR_WAS_SET", "1"},
+                                                              {"TIVASK_ORIGINAL_ZDOTDIR", "/home/u/.zsh"}}));
+  EXPECT_EQ(zsh_launch_command("/usr/bin/zsh", {}, std::nullopt).env.at("TIVASK_ZDOTDIR_WAS_SET"), "0");
+  EXPECT_TRUE(integrated_shell_command("/usr/bin/fish", {"-l"}).env.empty());
+}
+
+TEST(SharedText, CrlfBecomesLfAndLoneCrStays) {
+  EXPECT_EQ(crlf_to_lf("a\r\nb\rc\r\n"), "a\nb\rc\n");
+  EXPECT_EQ(crlf_to_lf("plain"), "plain");
+  EXPECT_EQ(shared_shell_integration_text().find('\r'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tivask::shell
