@@ -6,6 +6,7 @@
 #include "tivask_app/main/ascii_text.h"
 #include "base/env.h"
 #include "tivask_app/i18n/ui_language.h"
+#include "tivask_settings/settings_values.h"
 #include "tivask_config/config_template.h"
 
 namespace tivask::app {
@@ -20,10 +21,9 @@ std::optional<std::string> extension_of(const std::filesystem::path& path) {
   return name.substr(dot + 1);
 }
 
-// Simplified or Traditional Chinese (choices 1 and 3).
 bool is_chinese_locale(const std::string& name) {
-  const auto choice = i18n::parse_ui_language(name);
-  return choice && (*choice == 1 || *choice == 3);
+  const auto language = settings::parse_ui_language(name);
+  return language == settings::UiLanguage::zh_cn || language == settings::UiLanguage::zh_tw;
 }
 
 int not_available(std::FILE* err, const char* what) {

@@ -9,8 +9,6 @@
 #include "tivask_app/main/handover/runtime_request.h"
 #include "tivask_app/i18n/catalogue.h"
 #include "tivask_app/main/ascii_text.h"
-#include "tivask_settings/settings_record.h"
-#include "tivask_settings/settings_store.h"
 
 namespace tivask::app {
 
@@ -42,12 +40,8 @@ std::optional<RuntimeEndpoint> find_handover_endpoint(const HandoverTimeouts& ti
 }
 
 std::string unconfirmed_handover_text() {
-  const auto record = settings::SettingsRecord::from_map(settings::load_settings_map_or_empty());
-  // The settings record lists the languages in the catalogue's order.
-  const i18n::UiLanguage language = record.language
-                                        ? static_cast<i18n::UiLanguage>(static_cast<int>(*record.language))
-                                        : i18n::resolve_ui_language(i18n::kFollowSystem);
-  return std::string(i18n::catalogue_text(language, i18n::catalogue_entry("startup.handover_unconfirmed")));
+  return std::string(
+      i18n::catalogue_text(i18n::current_ui_language(), i18n::catalogue_entry("startup.handover_unconfirmed")));
 }
 
 void report_unconfirmed_handover(const std::string& message) {
