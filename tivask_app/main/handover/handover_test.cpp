@@ -163,6 +163,19 @@ TEST_F(HandoverFixture, ExplicitEndpointIsTheOnlyOneTried) {
   EXPECT_TRUE(other.lines().empty());
 }
 
+TEST_F(HandoverFixture, ThisProcessesOwnEndpointIsTheOnlySourceWhileRegistered) {
+  FakeOwner registered(owner_replying([](const std::string& id) { return ok_reply(id); }));
+  FakeOwner from_file(owner_replying([](const std::string& id) { return ok_reply(id); }));
+  port_file("runtime.port", from_file.port_file_text());
+  set_registered_runtime_endpoint(RuntimeEndpoint{registered.port(), kToken});
+  EXPECT_EQ(find_handover_endpoint(fast), (RuntimeEndpoint{registered.port(), kToken}));
+  set_registered_runtime_endpoint(RuntimeEndpoint{1, kToken});  // nobody answers there
+  EXPECT_FALSE(find_handover_endpoint(fast));
+  EXPECT_TRUE(from_file.lines().empty());
+  set_registered_runtime_endpoint(std::nullopt);
+  EXPECT_EQ(find_handover_endpoint(fast), (RuntimeEndpoint{from_file.port(), kToken}));
+}
+
 TEST_F(HandoverFixture, NoOwnerMeansTheLaunchGoesOn) {
   EXPECT_FALSE(handover_to_owner("tab.new", nlohmann::ordered_json::object(), notice, fast));
   port_file("runtime.port", std::string("1 ") + kToken);  // nobody listens on port 1
