@@ -1,6 +1,7 @@
 #include "tivask_app/main/command_tree.h"
 
 #include "tivask_app/main/options.h"
+#include "tivask_app/main/pending_verb_trees.h"
 #include "tivask_app/main/value_enums.h"
 
 namespace tivask::app {
@@ -39,18 +40,13 @@ Arg timeout_option(std::string help) {
   return with_default(cli::option("timeout_ms", "timeout-ms", "TIMEOUT_MS", ValueType::u64(), std::move(help)), "30000");
 }
 
-// A command that needs a verb: alone it shows its help.
-void append_verb_command(Command& parent, Command c) {
+// A command that needs a verb (alone it shows its help), its verbs added by `build`.
+void append_verb_command(Command& parent, Command c, Command& (*build)(Command&) = nullptr) {
+  if (build) build(c);
   c.subcommand_required = true;
   parent.subcommand(std::move(c));
 }
 
-// Verb trees that their own modules declare; until then the command takes
-// any tokens and its handler answers that it is not available yet.
-void append_pending_verb_tree(Command& parent, Command c) {
-  c.accepts_anything = true;
-  append_verb_command(parent, std::move(c));
-}
 
 constexpr const char* kShellLongHelp =
     "Start a detected shell or an imported terminal profile by its settings id.\n"
@@ -177,7 +173,7 @@ Command& add_cli_subcommands(Command& top) {
     Arg timeout = timeout_option("Maximum time to wait for a command response");
     timeout.global = true;
     c.arg(pretty).arg(timeout);
-    append_pending_verb_tree(top, std::move(c));
+    append_verb_command(top, std::move(c), add_ctl_subcommands);
   }
   {
     Command c = make_command("env",
@@ -197,13 +193,9 @@ Command& add_cli_subcommands(Command& top) {
     c.subcommand(std::move(close));
     append_verb_command(top, std::move(c));
   }
-  {
-    Command c = make_command("tab", "Control tabs within one terminal window");
-    add_tab_subcommands(c);
-    append_verb_command(top, std::move(c));
-  }
-  append_pending_verb_tree(top, make_command("pane", "Inspect and drive terminal panes: list, read, send, paste, wait, and change layout"));
-  append_pending_verb_tree(top, make_command("agent", "Inspect and drive the AI agents running in panes: list, send, read, wait"));
+  append_verb_command(top, make_command("tab", "Control tabs within one terminal window"), add_tab_subcommands);
+  append_verb_command(top, make_command("pane", "Inspect and drive terminal panes: list, read, send, paste, wait, and change layout"), add_pane_subcommands);
+  append_verb_command(top, make_command("agent", "Inspect and drive the AI agents running in panes: list, send, read, wait"), add_agent_subcommands);
   {
     Command c = make_command("migrate", "Migrate the configuration file");
     Arg file = cli::option("config_file", "config-file", "CONFIG_FILE", ValueType::path(), "Path to the configuration file");
@@ -234,8 +226,8 @@ Command& add_cli_subcommands(Command& top) {
     c.subcommand(std::move(check)).subcommand(std::move(init));
     append_verb_command(top, std::move(c));
   }
-  append_pending_verb_tree(top, make_command("plugin", "Check or invoke a local plugin package without starting a GUI or plugin daemon"));
-  append_pending_verb_tree(top, make_command("theme", "Export, verify, or import a portable ZIP theme package"));
+  append_verb_command(top, make_command("plugin", "Check or invoke a local plugin package without starting a GUI or plugin daemon"), add_plugin_args);
+  append_verb_command(top, make_command("theme", "Export, verify, or import a portable ZIP theme package"), add_theme_args);
   top.subcommand(make_command("notify-test", "Test system notification (toast) delivery"));
   {
     Command c = make_command("setup-ai",
