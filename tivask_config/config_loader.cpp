@@ -2,13 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <sstream>
 
 #include "base/env.h"
 #include "tivask_config/text_form.h"
 #include "tivask_config/value_merge.h"
-#include "tivask_config/yaml_to_toml.h"
 
 namespace tivask::config {
 
@@ -35,6 +37,14 @@ std::string extension_of(const std::filesystem::path& path) {
 
 std::optional<std::filesystem::path> home_dir() {
   if (auto home = env_nonempty("HOME")) return std::filesystem::path(*home);
+  // The account's home folder when the variable is missing.
+  long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buf(size > 0 ? static_cast<std::size_t>(size) : 16384);
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buf.data(), buf.size(), &found) == 0 && found != nullptr &&
+      found->pw_dir != nullptr && *found->pw_dir != '\0')
+    return std::filesystem::path(found->pw_dir);
   return std::nullopt;
 }
 
@@ -52,6 +62,16 @@ std::string ConfigLoadError::text() const {
 }
 
 LoadResult<toml::table> read_config_value(const std::filesystem::path& path, bool report_pruned) {
+  PrunedKeyReport report;
+  if (report_pruned)
+    report = [](std::string_view key) {
+      std::fprintf(stderr, "Removing null key \"%.*s\" from the end config\n", static_cast<int>(key.size()),
+                   key.data());
+    };
+  return read_config_value(path, report);
+}
+
+LoadResult<toml::table> read_config_value(const std::filesystem::path& path, const PrunedKeyReport& on_pruned) {
   auto text = read_text_file(path);
   if (!text) return std::unexpected(load_error(ConfigLoadError::Kind::Io, std::move(text.error())));
   std::string_view body = strip_bom(*text);
@@ -59,13 +79,7 @@ LoadResult<toml::table> read_config_value(const std::filesystem::path& path, boo
   if ((ext == "yml" || ext == "yaml") && !is_blank(body)) {
     log::warn("mirvol::config", "YAML config {} is deprecated, please migrate to TOML using `tivask migrate`",
               quoted_text(path.string()));
-    PrunedKeyReport report;
-    if (report_pruned)
-      report = [](std::string_view key) {
-        std::fprintf(stderr, "Removing null key \"%.*s\" from the end config\n", static_cast<int>(key.size()),
-                     key.data());
-      };
-    auto converted = yaml_to_toml(body, report);
+    auto converted = yaml_to_toml(body, on_pruned);
     if (!converted) {
       auto kind = converted.error().stage == YamlConversionError::Stage::Parse ? ConfigLoadError::Kind::Yaml
                                                                                 : ConfigLoadError::Kind::Toml;

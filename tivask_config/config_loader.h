@@ -17,6 +17,7 @@
 #include "tivask_config/config_source.h"
 #include "tivask_config/diagnostics.h"
 #include "tivask_config/lua_config.h"
+#include "tivask_config/yaml_to_toml.h"
 
 namespace tivask::config {
 
@@ -51,6 +52,8 @@ inline constexpr std::size_t kLuaSourceLimit = 1'048'576;
 // (blank text is an empty table). With `report_pruned`, pruned null keys are
 // written to standard error.
 LoadResult<toml::table> read_config_value(const std::filesystem::path& path, bool report_pruned);
+// The same with pruned keys handed to `on_pruned` (may be empty).
+LoadResult<toml::table> read_config_value(const std::filesystem::path& path, const PrunedKeyReport& on_pruned);
 
 // An import: the resolved path, or the text of an element that is not one.
 using ImportEntry = std::variant<std::filesystem::path, std::string>;

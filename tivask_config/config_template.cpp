@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <chrono>
 
+#include <fmt/format.h>
+
 #include "base/atomic_file.h"
 #include "base/config_dir.h"
 #include "tivask_config/temp_sibling.h"
@@ -56,9 +58,13 @@ Result<std::filesystem::path> back_up_config_file(const std::filesystem::path& t
   bool has_extension = false;
   std::string ext = backup_extension(target, has_extension);
   for (int n = 0; n < 1000; ++n) {
-    std::string suffix = "bak-" + std::to_string(ms) + (n == 0 ? "" : "-" + std::to_string(n));
+    std::string suffix = fmt::format("bak-{}", ms);
+    if (n != 0) suffix += fmt::format("-{}", n);
     // mirvol.luau -> mirvol.luau.bak-<ms>; a name without extension gains ".luau".
-    std::filesystem::path candidate = target.string() + (has_extension ? "" : "." + ext) + "." + suffix;
+    std::string candidate_name = target.string();
+    if (!has_extension) candidate_name.append(".").append(ext);
+    candidate_name.append(".").append(suffix);
+    std::filesystem::path candidate = candidate_name;
     int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
       if (errno == EEXIST) continue;
