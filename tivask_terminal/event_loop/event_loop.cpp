@@ -12,6 +12,7 @@
 
 #include <atomic>
 
+#include "base/fd_io.h"
 #include "base/log.h"
 #include "base/thread.h"
 #include "tivask_terminal/tty/boot_trace.h"
@@ -228,16 +229,9 @@ std::size_t EventLoop::read_pass() {
 
     const std::string_view batch(buffer_.data(), unprocessed);
     if (recording_) {
-      std::size_t written = 0;
-      while (written < batch.size()) {
-        const auto put = ::write(recording_.get(), batch.data() + written, batch.size() - written);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-          log::warn(kTarget, "Could not append to the pty recording: {}", Error::from_errno(errno).what());
-          recording_.reset();
-          break;
-        }
-        written += static_cast<std::size_t>(put);
+      if (auto written = write_all(recording_.get(), batch); !written) {
+        log::warn(kTarget, "Could not append to the pty recording: {}", written.error().what());
+        recording_.reset();
       }
     }
     fed += process_output(output_, **data, mailbox_, batch);

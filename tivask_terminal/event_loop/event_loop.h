@@ -14,13 +14,13 @@
 #include <thread>
 #include <vector>
 
+#include "base/unique_fd.h"
 #include "tivask_terminal/event_loop/event_loop_sender.h"
 #include "tivask_terminal/event_loop/output_processing.h"
 #include "tivask_terminal/sync/event_mailbox.h"
 #include "tivask_terminal/sync/fair_mutex.h"
 #include "tivask_terminal/term/term.h"
 #include "tivask_terminal/tty/pty.h"
-#include "tivask_terminal/tty/unique_fd.h"
 
 namespace tivask::terminal {
 
@@ -91,7 +91,7 @@ class EventLoop {
   bool pty_registered_ = false;
   bool registered_readable_ = false;
   bool registered_writable_ = false;
-  tty::UniqueFd recording_;
+  UniqueFd recording_;
 };
 
 // Starts `loop` on a thread named "PTY reader". The thread releases the loop
