@@ -5,6 +5,8 @@
 #include "base/config_dir.h"
 #include "tivask_app/main/ascii_text.h"
 #include "base/env.h"
+#include "tivask_app/config/config_discovery.h"
+#include "tivask_app/config/engine_config_loader.h"
 #include "tivask_app/i18n/ui_language.h"
 #include "tivask_settings/settings_values.h"
 #include "tivask_config/config_template.h"
@@ -42,7 +44,7 @@ int run_check(const ConfigCheckOptions& options, const ConfigServices& services,
     fmt::print(err, "No Tivask configuration file was found.\n");
     return 1;
   }
-  const ClassifiedConfigPath& config = **found;
+  const config::ConfigFile& config = **found;
   auto files = services.apply_config_file(config);
   if (!files) {
     fmt::print(err, "{}: {}\n", config.path.string(), files.error().message);
@@ -56,7 +58,7 @@ int run_check(const ConfigCheckOptions& options, const ConfigServices& services,
 int run_init(const ConfigInitOptions& options, const ConfigServices& services, std::FILE* out, std::FILE* err) {
   const std::filesystem::path target = options.config_file.value_or(default_luau_config_path());
   auto classified = classify_config_path(target, true);
-  if (!classified || classified->kind != ConfigKind::luau) {
+  if (!classified || classified->format != config::ConfigFormat::Luau) {
     fmt::print(err, "Luau configuration path must end in .luau (or legacy .lua): {}\n", target.string());
     return 1;
   }
@@ -76,19 +78,19 @@ int run_init(const ConfigInitOptions& options, const ConfigServices& services, s
 
 }  // namespace
 
-Result<ClassifiedConfigPath> classify_config_path(const std::filesystem::path& path, bool explicit_path) {
+Result<config::ConfigFile> classify_config_path(const std::filesystem::path& path, bool explicit_path) {
   const auto extension = extension_of(path);
-  std::optional<ConfigKind> kind;
+  std::optional<config::ConfigFormat> format;
   if (extension && is_valid_utf8(*extension)) {
     const auto ext = lower_ascii(*extension);
-    if (ext == "luau" || ext == "lua") kind = ConfigKind::luau;
-    else if (ext == "toml") kind = ConfigKind::toml;
-    else if (ext == "yml" || ext == "yaml") kind = ConfigKind::yaml;
+    if (ext == "luau" || ext == "lua") format = config::ConfigFormat::Luau;
+    else if (ext == "toml") format = config::ConfigFormat::Toml;
+    else if (ext == "yml" || ext == "yaml") format = config::ConfigFormat::Yaml;
   }
-  if (!kind)
+  if (!format)
     return fail(Error{ErrorKind::invalid_input, "unsupported configuration extension for " + path.string() +
                                                     " (expected .luau, .lua, .toml, .yml, or .yaml)"});
-  return ClassifiedConfigPath{path, explicit_path, *kind};
+  return config::ConfigFile{path, explicit_path, *format};
 }
 
 std::filesystem::path default_luau_config_path() { return config_dir() / "mirvol.luau"; }
@@ -105,6 +107,25 @@ TemplateLanguage template_language_for(CommentLanguage language, const std::opti
 ConfigServices default_config_services() {
   ConfigServices services;
   services.system_locale_name = i18n::system_locale_name;
+  services.find_config_file =
+      [](const std::optional<std::filesystem::path>& explicit_path) -> Result<std::optional<config::ConfigFile>> {
+    // A named file (the option, then the two variables) is classified here so
+    // that its error reads as this command documents it; the search of the
+    // usual places is the configuration library's.
+    std::optional<std::filesystem::path> named = explicit_path;
+    for (const char* variable : {"MIRVOL_CONFIG_FILE", "TIVASK_CONFIG_FILE"})
+      if (!named)
+        if (auto value = env_nonempty(variable)) named = *value;
+    if (named) return classify_config_path(*named, true);
+    auto found = config::find_config_file(std::nullopt);
+    if (!found) return fail(Error{ErrorKind::invalid_input, found.error()});
+    return *found;
+  };
+  services.apply_config_file = [](const config::ConfigFile& file) -> Result<std::vector<std::filesystem::path>> {
+    auto loaded = config::load_engine_config(file);
+    if (!loaded) return fail(Error::invalid_data(loaded.error().text()));
+    return std::move(loaded->config_paths);
+  };
   services.write_config_template = [](const std::filesystem::path& target, TemplateLanguage language,
                                       bool force) -> Result<TemplateWritten> {
     auto outcome = config::write_config_template(target, language, force);

@@ -11,21 +11,15 @@
 
 #include "base/error.h"
 #include "tivask_app/main/cli_command.h"
+#include "tivask_config/config_loader.h"
 #include "tivask_config/config_template_text.h"
 
 namespace tivask::app {
 
-enum class ConfigKind { luau, toml, yaml };
-
-struct ClassifiedConfigPath {
-  std::filesystem::path path;
-  bool explicit_path = false;  // named by the command line or an environment variable
-  ConfigKind kind = ConfigKind::luau;
-};
-
 // By the extension (ASCII case-insensitive): luau and lua, toml, yml and
-// yaml. Does not look at the file system.
-Result<ClassifiedConfigPath> classify_config_path(const std::filesystem::path& path, bool explicit_path);
+// yaml; otherwise "unsupported configuration extension for <path> (expected
+// .luau, .lua, .toml, .yml, or .yaml)". Does not look at the file system.
+Result<config::ConfigFile> classify_config_path(const std::filesystem::path& path, bool explicit_path);
 
 // mirvol.luau in the configuration directory.
 std::filesystem::path default_luau_config_path();
@@ -45,9 +39,10 @@ struct TemplateWritten {
 // means that part is not available in this build yet.
 struct ConfigServices {
   // None when no configuration exists; the error text when discovery failed.
-  std::function<Result<std::optional<ClassifiedConfigPath>>(const std::optional<std::filesystem::path>&)> find_config_file;
+  std::function<Result<std::optional<config::ConfigFile>>(const std::optional<std::filesystem::path>&)>
+      find_config_file;
   // The files the configuration was read from, the configuration file first.
-  std::function<Result<std::vector<std::filesystem::path>>(const ClassifiedConfigPath&)> apply_config_file;
+  std::function<Result<std::vector<std::filesystem::path>>(const config::ConfigFile&)> apply_config_file;
   std::function<Result<TemplateWritten>(const std::filesystem::path&, TemplateLanguage, bool force)> write_config_template;
   std::function<std::optional<std::string>()> system_locale_name;
 };

@@ -37,13 +37,13 @@ Output run(ConfigOptions options, const ConfigServices& services) {
 TEST(ConfigCommand, ClassifiesByExtension) {
   struct Case {
     std::string path;
-    std::optional<ConfigKind> kind;
+    std::optional<config::ConfigFormat> kind;
   };
-  for (const auto& c : std::vector<Case>{{"a/mirvol.luau", ConfigKind::luau},
-                                         {"mirvol.LUA", ConfigKind::luau},
-                                         {"x.toml", ConfigKind::toml},
-                                         {"x.Yml", ConfigKind::yaml},
-                                         {"x.yaml", ConfigKind::yaml},
+  for (const auto& c : std::vector<Case>{{"a/mirvol.luau", config::ConfigFormat::Luau},
+                                         {"mirvol.LUA", config::ConfigFormat::Luau},
+                                         {"x.toml", config::ConfigFormat::Toml},
+                                         {"x.Yml", config::ConfigFormat::Yaml},
+                                         {"x.yaml", config::ConfigFormat::Yaml},
                                          {".luau", std::nullopt},
                                          {"mirvol", std::nullopt},
                                          {"mirvol.", std::nullopt},
@@ -52,7 +52,7 @@ TEST(ConfigCommand, ClassifiesByExtension) {
     auto r = classify_config_path(c.path, true);
     if (c.kind) {
       ASSERT_TRUE(r) << c.path;
-      EXPECT_EQ(r->kind, *c.kind);
+      EXPECT_EQ(r->format, *c.kind);
       EXPECT_TRUE(r->explicit_path);
     } else {
       ASSERT_FALSE(r) << c.path;
@@ -82,8 +82,8 @@ TEST(ConfigCommand, TemplateLanguageFollowsTheChoiceOrTheLocale) {
 TEST(ConfigCommand, CheckReportsTheFileAndItsModules) {
   ConfigServices services;
   services.find_config_file = [](const std::optional<std::filesystem::path>& explicit_path)
-      -> Result<std::optional<ClassifiedConfigPath>> { return classify_config_path(*explicit_path, true); };
-  services.apply_config_file = [](const ClassifiedConfigPath& c) -> Result<std::vector<std::filesystem::path>> {
+      -> Result<std::optional<config::ConfigFile>> { return classify_config_path(*explicit_path, true); };
+  services.apply_config_file = [](const config::ConfigFile& c) -> Result<std::vector<std::filesystem::path>> {
     if (c.path == "broken.toml") return fail(Error::other("Config error: history: bad"));
     return std::vector<std::filesystem::path>{c.path, "a.toml", "b.toml"};
   };
@@ -97,7 +97,7 @@ TEST(ConfigCommand, CheckReportsTheFileAndItsModules) {
   EXPECT_EQ(unsupported.err,
             "Configuration discovery failed: unsupported configuration extension for x.json (expected .luau, .lua, "
             ".toml, .yml, or .yaml)\n");
-  services.find_config_file = [](const auto&) -> Result<std::optional<ClassifiedConfigPath>> { return std::nullopt; };
+  services.find_config_file = [](const auto&) -> Result<std::optional<config::ConfigFile>> { return std::nullopt; };
   auto none = run(ConfigOptions{ConfigCheckOptions{}}, services);
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.err, "No Tivask configuration file was found.\n");

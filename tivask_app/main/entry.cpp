@@ -1,6 +1,7 @@
 #include "tivask_app/main/entry.h"
 
 #include <cstdio>
+#include <iostream>
 
 #include <fmt/format.h>
 
@@ -12,6 +13,7 @@
 #include "tivask_app/main/hidden_modes.h"
 #include "tivask_app/main/native_view_cli/view_command.h"
 #include "tivask_app/main/option_overrides.h"
+#include "tivask_config/migrate.h"
 #include "tivask_settings/legacy_migration.h"
 
 namespace tivask::app {
@@ -48,7 +50,13 @@ int dispatch(CliCommand command, const EntryServices& services) {
     int operator()(TabResourceOptions) const { return from_status(failure_not_available("tab")); }
     int operator()(PaneOptions) const { return from_status(failure_not_available("pane")); }
     int operator()(AgentOptions) const { return from_status(failure_not_available("agent")); }
-    int operator()(MigrateOptions) const { return numeric_not_available("migrate"); }
+    int operator()(MigrateOptions o) const {
+      const config::MigrateOptions options{std::move(o.config_file), o.dry_run, o.skip_imports, o.skip_renames,
+                                           o.silent};
+      const int status = config::run_migrate_command(options, std::cout, std::cerr);
+      std::cout.flush();
+      return status;
+    }
     int operator()(ConfigOptions o) const { return run_config_command(std::move(o), services.config, stdout, stderr); }
     int operator()(plugin::Options) const { return numeric_not_available("plugin"); }
     int operator()(theme::Options) const { return numeric_not_available("theme"); }

@@ -195,11 +195,11 @@ TEST(EntrySequence, MigrationThenPanicHookThenTheHandler) {
   SequenceRecorder r;
   r.migration_fails = false;
   auto s = r.services();
-  s.config.find_config_file = [&r](const auto&) -> Result<std::optional<ClassifiedConfigPath>> {
+  s.config.find_config_file = [&r](const auto&) -> Result<std::optional<config::ConfigFile>> {
     r.steps.push_back("config check");
     return std::nullopt;
   };
-  s.config.apply_config_file = [](const ClassifiedConfigPath&) -> Result<std::vector<std::filesystem::path>> {
+  s.config.apply_config_file = [](const config::ConfigFile&) -> Result<std::vector<std::filesystem::path>> {
     return std::vector<std::filesystem::path>{};
   };
   EXPECT_EQ(run_entry({"config", "check"}, "0.0.0 (x)", s), 1);
@@ -220,6 +220,44 @@ TEST_F(EntryFixture, ConfigInitWritesTheTemplateOnceWithoutForce) {
   EXPECT_EQ(second.err, "Unable to write Luau configuration: configuration already exists at " + target.string() +
                             "; use --force to back it up and replace it\n");
   EXPECT_EQ(read_file(target), text);
+}
+
+TEST_F(EntryFixture, ConfigCheckListsTheImportedModules) {
+  const auto config = dir / "config";
+  std::filesystem::create_directories(config);
+  write_file(config / "a.toml", "[scrolling]\nhistory = 5000\n");
+  write_file(config / "b.toml", "[window]\nopacity = 0.9\n");
+  write_file(config / "mirvol.toml", "[general]\nimport = [\"a.toml\", \"b.toml\"]\n");
+  auto valid = run({"config", "check"});
+  EXPECT_EQ(valid.status, 0) << valid.err;
+  EXPECT_EQ(valid.out, "Configuration is valid: " + (config / "mirvol.toml").string() + "\n  module: " +
+                           (config / "a.toml").string() + "\n  module: " + (config / "b.toml").string() + "\n");
+  write_file(config / "bad.toml", "[scrolling\nhistory = 1\n");
+  auto invalid = run({"config", "check", "--config-file", (config / "bad.toml").string()});
+  EXPECT_EQ(invalid.status, 1) << invalid.out;
+  EXPECT_TRUE(invalid.err.starts_with((config / "bad.toml").string() + ": ")) << invalid.err;
+  env.push_back("MIRVOL_CONFIG_FILE=" + (dir / "x.json").string());
+  auto unsupported = run({"config", "check"});
+  EXPECT_EQ(unsupported.status, 1);
+  EXPECT_EQ(unsupported.err, "Configuration discovery failed: unsupported configuration extension for " +
+                                 (dir / "x.json").string() + " (expected .luau, .lua, .toml, .yml, or .yaml)\n");
+}
+
+TEST_F(EntryFixture, ConfigCheckWithoutAnyConfiguration) {
+  env.push_back("HOME=" + (dir / "home").string());
+  env.push_back("XDG_CONFIG_HOME=" + (dir / "xdg").string());
+  auto none = run({"config", "check"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.err, "No Tivask configuration file was found.\n");
+}
+
+TEST_F(EntryFixture, MigrateConvertsLegacyYaml) {
+  const auto config = dir / "config";
+  std::filesystem::create_directories(config);
+  write_file(config / "mirvol.yml", "live_config_reload: true\n");
+  auto r = run({"migrate", "--config-file", (config / "mirvol.yml").string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(read_file(config / "mirvol.toml"), "[general]\nlive_config_reload = true\n");
 }
 
 TEST_F(EntryFixture, NotYetAvailableSubcommandsSaySo) {
