@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "mirvol_version.h"
 #include "tivask_app/main/entry.h"
 
 int main(int argc, char** argv) {
