@@ -128,6 +128,9 @@ class Term {
   void set_vi_mode_cursor(Point p) { vi_mode_cursor_ = p; }
   void set_vi_mode(bool on) { on ? (mode_ |= TermMode::VI) : (mode_ &= ~TermMode::VI); }
   uint64_t viewport_generation() const { return viewport_generation_; }
+  // The line the native-result viewport keeps at the top of the view.
+  std::optional<Line> pinned_top_line() const { return pinned_top_line_; }
+  void set_pinned_top_line(std::optional<Line> line) { pinned_top_line_ = line; }
   uint64_t user_scrolls() const { return user_scrolls_; }
   const EventMailbox& event_sink() const { return event_sink_; }
   void send_event(TerminalEvent event) const { event_sink_.push(std::move(event)); }
