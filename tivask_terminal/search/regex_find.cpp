@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "tivask_terminal/search/expand_wide.h"
+#include "tivask_terminal/search/grid_walk.h"
 
 namespace tivask::terminal {
 
@@ -46,12 +46,6 @@ std::optional<ByteRange> last_match(const re2::RE2& regex, std::string_view text
 
 Point grid_start(const Grid& grid) { return Point(grid.topmost_line(), Column(0)); }
 Point grid_end(const Grid& grid) { return Point(grid.bottommost_line(), grid.last_column()); }
-
-Point clamp_point(const Grid& grid, Point p) {
-  if (p.line < grid.topmost_line()) return grid_start(grid);
-  if (p.line > grid.bottommost_line()) return grid_end(grid);
-  return Point(p.line, std::min(p.column, grid.last_column()));
-}
 
 // The first or last match between two points of the loaded line.
 std::optional<Match> match_in_line(RegexSearch& search, Point from, Point to, bool last) {
@@ -94,16 +88,16 @@ std::optional<Match> left_in_order(const Grid& grid, RegexSearch& search, Point 
 namespace search_detail {
 
 std::optional<Match> find_right(const Grid& grid, RegexSearch& search, Point origin, Point end) {
-  origin = clamp_point(grid, origin);
-  end = clamp_point(grid, end);
+  origin = clamp_to_grid(grid, origin);
+  end = clamp_to_grid(grid, end);
   if (origin <= end) return right_in_order(grid, search, origin, end);
   if (auto found = right_in_order(grid, search, origin, grid_end(grid))) return found;
   return right_in_order(grid, search, grid_start(grid), end);
 }
 
 std::optional<Match> find_left(const Grid& grid, RegexSearch& search, Point origin, Point end) {
-  origin = clamp_point(grid, origin);
-  end = clamp_point(grid, end);
+  origin = clamp_to_grid(grid, origin);
+  end = clamp_to_grid(grid, end);
   if (end <= origin) return left_in_order(grid, search, origin, end);
   if (auto found = left_in_order(grid, search, origin, grid_start(grid))) return found;
   return left_in_order(grid, search, grid_end(grid), end);

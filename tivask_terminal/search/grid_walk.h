@@ -11,4 +11,8 @@ Point expand_wide(const Grid& grid, Point p, Direction direction);
 // One cell on in reading order, around the ends of the buffer.
 Point step_around(const Grid& grid, Point p, Direction direction);
 
+// `p` moved into the grid: above the top it becomes the top left cell, below
+// the bottom the bottom right one; the column is clamped to the last column.
+Point clamp_to_grid(const Grid& grid, Point p);
+
 }  // namespace tivask::terminal

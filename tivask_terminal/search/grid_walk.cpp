@@ -1,4 +1,4 @@
-#include "tivask_terminal/search/expand_wide.h"
+#include "tivask_terminal/search/grid_walk.h"
 
 #include <algorithm>
 
@@ -31,6 +31,12 @@ Point step_around(const Grid& grid, Point p, Direction direction) {
   if (p.column.value > 0) return Point(p.line, p.column - 1u);
   const Line prev = p.line - 1;
   return Point(prev < grid.topmost_line() ? grid.bottommost_line() : prev, grid.last_column());
+}
+
+Point clamp_to_grid(const Grid& grid, Point p) {
+  if (p.line < grid.topmost_line()) return Point(grid.topmost_line(), Column(0));
+  if (p.line > grid.bottommost_line()) return Point(grid.bottommost_line(), grid.last_column());
+  return Point(p.line, std::min(p.column, grid.last_column()));
 }
 
 }  // namespace tivask::terminal
