@@ -30,7 +30,7 @@ TEST(PaneSession, RunsAShellAndEndsItOnClose) {
   }
   EXPECT_FALSE(tty::test::has_zombie_child());
   EXPECT_EQ(tty::test::open_fd_count(), fds);
-  EXPECT_EQ(tty::test::thread_count(), threads);
+  EXPECT_EQ(tty::test::thread_count_settled(threads), threads);
 }
 
 TEST(PaneSession, AShellThatCannotStartIsAnError) {

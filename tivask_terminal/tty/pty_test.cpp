@@ -168,7 +168,7 @@ TEST(Pty, OpeningAndClosingManyKeepsDescriptorsAndThreadsFlat) {
     ASSERT_TRUE(pty) << pty.error().what();
   }
   EXPECT_EQ(test::open_fd_count(), fds);
-  EXPECT_EQ(test::thread_count(), threads);
+  EXPECT_EQ(test::thread_count_settled(threads), threads);
   EXPECT_FALSE(test::has_zombie_child());
 }
 

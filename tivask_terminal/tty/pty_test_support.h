@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <thread>
 #include <string>
 
 #include "tivask_terminal/tty/pty.h"
@@ -44,6 +45,18 @@ inline std::size_t count_entries(const char* folder) {
 }
 inline std::size_t open_fd_count() { return count_entries("/proc/self/fd"); }
 inline std::size_t thread_count() { return count_entries("/proc/self/task"); }
+
+// The thread count once it has settled at `expected` (or after a second): a
+// joined thread can still be listed for a moment after join returns.
+inline std::size_t thread_count_settled(std::size_t expected) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  std::size_t count = thread_count();
+  while (count != expected && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    count = thread_count();
+  }
+  return count;
+}
 
 // True when this process has a child that ended and was not reaped.
 inline bool has_zombie_child() {
