@@ -107,6 +107,12 @@ std::vector<Match> visible_hint_matches(const Term& term, const HintList& hints)
   return merged;
 }
 
+const CellDecoration* HintDecorations::find(ViewCell cell) const {
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), cell,
+                             [](const Entry& entry, ViewCell c) { return entry.first < c; });
+  return it != entries_.end() && it->first == cell ? &it->second : nullptr;
+}
+
 namespace {
 
 bool covered_row(std::span<const CoveredRows> covered, std::size_t row) {
@@ -149,7 +155,7 @@ HintDecorations hint_decorations(const Term& term, const HintList& hints, std::s
       const bool linked = hyperlinks && cell.extra && cell.extra->hyperlink;
       const bool matched = next_match < matches.size() && matches[next_match].contains(p);
       if (linked || matched)
-        decorations.emplace(ViewCell{static_cast<uint16_t>(row), static_cast<uint16_t>(col)}, decoration_of(cell));
+        decorations.push_back(ViewCell{static_cast<uint16_t>(row), static_cast<uint16_t>(col)}, decoration_of(cell));
     }
   }
   return decorations;

@@ -6,10 +6,10 @@
 
 #include <compare>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tivask_terminal/grid/color.h"
@@ -63,7 +63,23 @@ struct CoveredRows {
   bool active = false;
 };
 
-using HintDecorations = std::map<ViewCell, CellDecoration>;
+// Decorated cells in view order; a flat map, as it is rebuilt every frame.
+class HintDecorations {
+ public:
+  using Entry = std::pair<ViewCell, CellDecoration>;
+
+  const CellDecoration* find(ViewCell cell) const;
+  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
+  std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+
+  // Cells must come in view order.
+  void push_back(ViewCell cell, const CellDecoration& decoration) { entries_.emplace_back(cell, decoration); }
+
+ private:
+  std::vector<Entry> entries_;
+};
 
 HintDecorations hint_decorations(const Term& term, const HintList& hints, std::size_t rows, std::size_t columns,
                                  std::span<const CoveredRows> covered = {});

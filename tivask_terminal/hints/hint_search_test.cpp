@@ -104,9 +104,11 @@ TEST(HintSearch, OverlappingHintsMergeIntoOneDecorationRun) {
   for (const auto& [cell, decoration] : decorations) cells.push_back(cell);
   EXPECT_EQ(cells, (std::vector<ViewCell>{{0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 8}, {0, 9}, {1, 0}, {1, 1}}));
   // Inverse cells are decorated with their colours as drawn.
-  const CellDecoration inverse = decorations.at(ViewCell{0, 8});
-  EXPECT_EQ(inverse.fg, Color::Named(named_color::Background));
-  EXPECT_EQ(inverse.bg, Color::Named(named_color::Foreground));
+  const CellDecoration* inverse = decorations.find(ViewCell{0, 8});
+  ASSERT_NE(inverse, nullptr);
+  EXPECT_EQ(inverse->fg, Color::Named(named_color::Background));
+  EXPECT_EQ(inverse->bg, Color::Named(named_color::Foreground));
+  EXPECT_EQ(decorations.find(ViewCell{0, 7}), nullptr);
 
   // Rows drawn over by other content are left alone.
   const CoveredRows covered[] = {{0, 1, true}};

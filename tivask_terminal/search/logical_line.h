@@ -27,6 +27,7 @@ class LogicalLine {
   static constexpr int32_t kWindowRows = 1024;
 
   // Reads the window that holds `line`, unless it is the one held already.
+  // The map from bytes to cells is built only when a search needs it.
   void load(const Grid& grid, Line line);
   // Forgets the held window; the grid may have changed since it was read.
   void clear() { loaded_ = false; }
@@ -34,19 +35,25 @@ class LogicalLine {
   Line first_row() const { return first_; }
   Line last_row() const { return last_; }
   const std::string& text() const { return text_; }
-  const std::vector<LineChar>& chars() const { return chars_; }
 
   // Offset of the first character that ends at or after `p`.
-  std::size_t byte_from(Point p) const;
+  std::size_t byte_from(Point p);
   // Offset just past the last character that begins at or before `p`.
-  std::size_t byte_through(Point p) const;
+  std::size_t byte_through(Point p);
   // The cells of the bytes [begin, end); end > begin.
-  Match cells_of(std::size_t begin, std::size_t end) const;
+  Match cells_of(std::size_t begin, std::size_t end);
 
  private:
   std::size_t char_at_byte(std::size_t byte) const;
+  std::size_t cell_index(Point p) const;
+  Point cell_at(std::size_t index) const;
+  void build_map();
 
+  const Grid* grid_ = nullptr;
   bool loaded_ = false;
+  bool mapped_ = false;
+  // Every cell gave one byte: byte i is cell i of the window.
+  bool one_byte_per_cell_ = true;
   Line first_;
   Line last_;
   std::string text_;

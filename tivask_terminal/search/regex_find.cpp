@@ -49,7 +49,7 @@ Point grid_end(const Grid& grid) { return Point(grid.bottommost_line(), grid.las
 
 // The first or last match between two points of the loaded line.
 std::optional<Match> match_in_line(RegexSearch& search, Point from, Point to, bool last) {
-  const LogicalLine& line = search.line();
+  LogicalLine& line = search.line();
   const std::size_t begin = line.byte_from(from);
   const std::size_t end = line.byte_through(to);
   if (begin >= end) return std::nullopt;
