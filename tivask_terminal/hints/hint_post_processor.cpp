@@ -149,6 +149,7 @@ std::optional<Match> refine(const Cells& cells, Match raw) {
 
 std::vector<Match> post_process(const Grid& grid, RegexSearch& search, Match raw) {
   const Cells cells(grid);
+  search.line().clear();
   std::vector<Match> refined;
   Match current = raw;
   while (true) {
