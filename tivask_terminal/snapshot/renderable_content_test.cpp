@@ -97,6 +97,14 @@ TEST(RenderableContent, CellsCoverTheViewUpToTheColumnLimit) {
   RenderableCells cells = content.cells();
   while (const Cell* cell = cells.next()) seen += static_cast<char>(cell->c);
   EXPECT_EQ(seen, "abcklm");
+
+  // A view with no rows or columns still yields a cell inside the grid.
+  h.feed("\x1b[4;1H");
+  const RenderableContent empty = renderable_content(h.term, 0, 0);
+  RenderableCells one = empty.cells();
+  ASSERT_NE(one.next(), nullptr);
+  EXPECT_EQ(one.point(), Point(Line(3), Column(0)));
+  EXPECT_EQ(one.next(), nullptr);
 }
 
 TEST(BackgroundRun, MergesEqualNeighbours) {

@@ -21,6 +21,7 @@ int32_t last_written_row(const Grid& grid) {
 }  // namespace
 
 Line viewport_top_line(const Term& term, std::size_t rows) {
+  rows = std::max<std::size_t>(rows, 1);
   const Grid& grid = term.grid();
   const TermMode mode = term.mode();
   if (term.pinned_top_line() && !any(mode, TermMode::VI | TermMode::ALT_SCREEN | TermMode::MOUSE_MODE))
