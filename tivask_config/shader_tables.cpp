@@ -57,23 +57,6 @@ Status check_timing(std::optional<float> speed, std::optional<std::uint16_t> fra
   return {};
 }
 
-// Paths are stored one per line in the settings file later, so they must
-// survive that format unchanged.
-Status check_effect_path(std::string_view path) {
-  bool bad = path.empty() || trim_unicode(path) != path;
-  for (std::size_t i = 0; i < path.size() && !bad; ++i) {
-    unsigned char c = static_cast<unsigned char>(path[i]);
-    bad = c < 32 || c == 127;
-    // U+0080..U+009F are C2 80..C2 9F in UTF-8.
-    if (c == 0xC2 && i + 1 < path.size()) {
-      unsigned char next = static_cast<unsigned char>(path[i + 1]);
-      bad = bad || (next >= 0x80 && next <= 0x9F);
-    }
-  }
-  if (bad) return fail(read_error("effect paths must fit the line-based settings format"));
-  return {};
-}
-
 Status validate(const ShaderTables& tables) {
   if (const auto& b = tables.background) {
     if (auto ok = check_timing(b->speed, b->frame_rate); !ok) return ok;
@@ -109,6 +92,21 @@ Status validate(const ShaderTables& tables) {
 }
 
 }  // namespace
+
+Status check_effect_path(std::string_view path) {
+  bool bad = path.empty() || trim_unicode(path) != path;
+  for (std::size_t i = 0; i < path.size() && !bad; ++i) {
+    unsigned char c = static_cast<unsigned char>(path[i]);
+    bad = c < 32 || c == 127;
+    // U+0080..U+009F are C2 80..C2 9F in UTF-8.
+    if (c == 0xC2 && i + 1 < path.size()) {
+      unsigned char next = static_cast<unsigned char>(path[i + 1]);
+      bad = bad || (next >= 0x80 && next <= 0x9F);
+    }
+  }
+  if (bad) return fail(read_error("effect paths must fit the line-based settings format"));
+  return {};
+}
 
 Result<ShaderTables> read_shader_tables(const toml::node& value) {
   static const std::vector<StrictField<ShaderTables>> kFields = {

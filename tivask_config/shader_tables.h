@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/error.h"
@@ -41,6 +42,11 @@ struct ShaderTables {
 };
 
 inline constexpr std::size_t kMaxEffectSources = 8;
+
+// Effect paths are stored one per line in the settings file, so they must
+// survive that format unchanged: not empty, not padded with white space, no
+// control character.
+Status check_effect_path(std::string_view path);
 
 // The strict read alone.
 Result<ShaderTables> read_shader_tables(const toml::node& value);

@@ -19,7 +19,7 @@ std::optional<std::string_view> find_rejected_bar_word(std::string_view text, Ac
   while (true) {
     const auto bar = text.find('|');
     const std::string_view piece = text.substr(0, bar);
-    if (!accept(unicode_lower(settings::trim_unicode(piece)))) return piece;
+    if (!accept(full_case_lower(settings::trim_unicode(piece)))) return piece;
     if (bar == std::string_view::npos) return std::nullopt;
     text.remove_prefix(bar + 1);
   }

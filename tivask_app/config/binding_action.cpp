@@ -14,13 +14,13 @@ namespace {
 template <class Names>
 std::optional<std::size_t> find_lowered(const Names& names, std::string_view lowered) {
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (unicode_lower(names[i]) == lowered) return i;
+    if (full_case_lower(names[i]) == lowered) return i;
   }
   return std::nullopt;
 }
 
 std::optional<PlainAction> read_plain(std::string_view text) {
-  if (auto i = find_lowered(plain_action_names, unicode_lower(text))) return static_cast<PlainAction>(*i);
+  if (auto i = find_lowered(plain_action_names, full_case_lower(text))) return static_cast<PlainAction>(*i);
   return std::nullopt;
 }
 
@@ -30,7 +30,7 @@ Result<BindingAction> read_binding_action(const toml::node& value) {
   const auto* string = value.as_string();
   if (!string) return fail(invalid_type(value, one_of(plain_action_names)));
   const std::string& text = string->get();
-  const std::string lowered = unicode_lower(text);
+  const std::string lowered = full_case_lower(text);
   if (auto i = find_lowered(vi_action_names, lowered)) return static_cast<ViAction>(*i);
   if (auto i = find_lowered(vi_motion_names, lowered)) return static_cast<ViMotion>(*i);
   if (auto i = find_lowered(search_action_names, lowered)) return static_cast<SearchAction>(*i);
@@ -52,9 +52,9 @@ std::string display_action(const BindingAction& action) {
   struct Visitor {
     std::string operator()(const EscAction& a) const { return "Esc(" + debug_quoted(a.text) + ")"; }
     std::string operator()(const CommandAction& a) const {
-      if (!a.program.args) return "Command(Just(" + debug_quoted(a.program.program) + "))";
+      if (!a.program.with_args) return "Command(Just(" + debug_quoted(a.program.program) + "))";
       std::string args;
-      for (const auto& arg : *a.program.args) args += (args.empty() ? "" : ", ") + debug_quoted(arg);
+      for (const auto& arg : a.program.args) args += (args.empty() ? "" : ", ") + debug_quoted(arg);
       return fmt::format("Command(WithArgs {{ program: {}, args: [{}] }})", debug_quoted(a.program.program), args);
     }
     std::string operator()(const HintAction&) const { return "Hint"; }

@@ -14,7 +14,7 @@
 #include <variant>
 
 #include "base/error.h"
-#include "tivask_app/config/program.h"
+#include "tivask_config/program.h"
 
 namespace tivask::config {
 
@@ -103,11 +103,12 @@ struct CommandAction {
 };
 
 // A hint of the `hints` section, shared with it. The hint record is the
-// configuration model's; two hint actions are equal when they share it.
+// configuration model's; two hint actions are equal when their records are
+// (defined beside the record, in hints_section.cpp).
 struct HintRecord;
 struct HintAction {
   std::shared_ptr<const HintRecord> hint;
-  friend bool operator==(const HintAction&, const HintAction&) = default;
+  friend bool operator==(const HintAction& a, const HintAction& b);
 };
 
 using BindingAction =

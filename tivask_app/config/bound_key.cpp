@@ -74,7 +74,7 @@ Result<BoundKey> read_bound_key(const toml::node& value) {
   if (const auto* integer = value.as_integer()) return read_scancode_key(integer->get());
   const auto text = string_or_datetime(value);
   if (!text) return fail(invalid_type(value, "a string"));
-  if (settings::count_chars(*text) == 1) return character(unicode_lower(*text));
+  if (settings::count_chars(*text) == 1) return character(full_case_lower(*text));
   if (auto alias = read_alias(*text)) return *alias;
   if (text->starts_with("Dead")) {
     static constexpr std::string_view kinds[] = {"Named", "Character", "Unidentified", "Dead"};

@@ -5,15 +5,6 @@
 #include <sstream>
 
 namespace tivask::config {
-namespace {
-
-std::string float_text(double value) {
-  std::string text = fmt::format("{}", value);
-  if (text.find_first_of(".eEn") == std::string::npos) text += ".0";
-  return text;
-}
-
-}  // namespace
 
 std::string debug_quoted(std::string_view text) {
   std::string out = "\"";
@@ -37,18 +28,6 @@ std::string debug_quoted(std::string_view text) {
   return out;
 }
 
-std::string describe_value(const toml::node& node) {
-  switch (node.type()) {
-    case toml::node_type::boolean: return fmt::format("boolean `{}`", node.as_boolean()->get());
-    case toml::node_type::integer: return fmt::format("integer `{}`", node.as_integer()->get());
-    case toml::node_type::floating_point: return fmt::format("floating point `{}`", float_text(node.as_floating_point()->get()));
-    case toml::node_type::string: return "string " + debug_quoted(node.as_string()->get());
-    case toml::node_type::array: return "sequence";
-    case toml::node_type::table: return "map";
-    default: return "string " + debug_quoted(string_or_datetime(node).value_or(""));
-  }
-}
-
 std::optional<std::string> string_or_datetime(const toml::node& node) {
   if (const auto* s = node.as_string()) return s->get();
   std::ostringstream out;
@@ -62,10 +41,6 @@ std::optional<std::string> string_or_datetime(const toml::node& node) {
     return std::nullopt;
   }
   return out.str();
-}
-
-Error invalid_type(const toml::node& node, std::string_view expected) {
-  return Error::invalid_data(fmt::format("invalid type: {}, expected {}", describe_value(node), expected));
 }
 
 Error invalid_value(std::string_view unexpected, std::string_view expected) {

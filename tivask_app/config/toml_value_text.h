@@ -9,12 +9,10 @@
 #include <string_view>
 
 #include "base/error.h"
+#include "tivask_config/value_reader.h"
 
 namespace tivask::config {
 
-// "boolean `true`", "integer `5`", "floating point `1.5`", "string \"x\"",
-// "sequence", "map".
-std::string describe_value(const toml::node& node);
 
 // A string, or a date-time taken as its text; none for other values.
 std::optional<std::string> string_or_datetime(const toml::node& node);
@@ -38,7 +36,6 @@ std::string one_of(const Names& names) {
   return out;
 }
 
-Error invalid_type(const toml::node& node, std::string_view expected);
 Error invalid_value(std::string_view unexpected, std::string_view expected);
 Error unknown_variant(std::string_view variant, std::string_view expected);
 Error unknown_field(std::string_view field, std::string_view expected);

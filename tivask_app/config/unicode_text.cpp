@@ -61,9 +61,9 @@ std::string map_case(std::string_view text, CaseMapper mapper) {
 
 }  // namespace
 
-std::string unicode_lower(std::string_view text) { return map_case(text, &u_strToLower); }
+std::string full_case_lower(std::string_view text) { return map_case(text, &u_strToLower); }
 
-std::string unicode_upper(std::string_view text) { return map_case(text, &u_strToUpper); }
+std::string full_case_upper(std::string_view text) { return map_case(text, &u_strToUpper); }
 
 std::u32string code_points(std::string_view text) {
   std::u32string out;

@@ -8,10 +8,10 @@
 namespace tivask::config {
 
 // Full Unicode lower-casing, language-neutral.
-std::string unicode_lower(std::string_view text);
+std::string full_case_lower(std::string_view text);
 
 // Full Unicode upper-casing, language-neutral.
-std::string unicode_upper(std::string_view text);
+std::string full_case_upper(std::string_view text);
 
 // The text's Unicode scalar values (an invalid byte decodes as U+FFFD).
 std::u32string code_points(std::string_view text);

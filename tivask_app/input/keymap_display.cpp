@@ -123,7 +123,7 @@ std::string keymap_row_search_text(std::size_t row, int language, const std::vec
   }
   const std::string text = std::string(rows[row].chinese) + " " + std::string(rows[row].english) + " " +
                            binding_action_label(row, language, translate) + " " + keystroke;
-  return config::unicode_lower(text);
+  return config::full_case_lower(text);
 }
 
 bool row_matches_query(std::string_view search_text, std::string_view query) {

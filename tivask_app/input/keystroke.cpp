@@ -59,9 +59,9 @@ std::optional<std::pair<std::string, std::string>> key_part(const BoundKey& key)
   if (const auto* name = std::get_if<config::KeyName>(&logical->key)) return named_key_word(*name);
   if (const auto* ch = std::get_if<config::CharacterKey>(&logical->key)) {
     if (settings::count_chars(ch->text) != 1) return std::nullopt;
-    std::string word = config::unicode_lower(ch->text);
+    std::string word = config::full_case_lower(ch->text);
     if (word == "+") word = "plus";
-    return std::pair{word, config::unicode_upper(ch->text)};
+    return std::pair{word, config::full_case_upper(ch->text)};
   }
   return std::nullopt;
 }
@@ -103,7 +103,7 @@ std::optional<Keystroke> read_keystroke(std::string_view text) {
     const auto plus = text.find('+');
     const std::string_view raw = settings::trim_unicode(text.substr(0, plus));
     if (raw.empty()) return std::nullopt;
-    const std::string part = config::unicode_lower(raw);
+    const std::string part = config::full_case_lower(raw);
     if (part == "ctrl" || part == "control") {
       mods.bits |= ModifierSet::control;
     } else if (part == "shift") {
@@ -154,7 +154,7 @@ std::string keystroke_text_label(std::string_view text) {
 }
 
 RecordedKeystroke record_keystroke(std::string_view key_name, bool control, bool alt, bool shift, bool platform) {
-  std::string name = config::unicode_lower(settings::trim_unicode(key_name));
+  std::string name = config::full_case_lower(settings::trim_unicode(key_name));
   if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') name = "digit" + name;
   static constexpr std::string_view modifier_names[] = {
       "alt", "win", "ctrl", "meta", "shift", "super", "control", "command",

@@ -69,7 +69,7 @@ std::string kitty_sequence(const TerminalKeyEvent& event, KeyEventModifiers mods
     if (c.size() == 1) {
       char32_t k = c[0];
       if (mods.shift) {
-        const std::u32string lowered = code_points(config::unicode_lower(config::utf8_encode(c[0])));
+        const std::u32string lowered = code_points(config::full_case_lower(config::utf8_encode(c[0])));
         if (lowered != c && !lowered.empty()) {
           k = lowered[0];
         } else if (const auto* base = std::get_if<std::string>(&event.base_key); base && !base->empty()) {

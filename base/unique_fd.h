@@ -1,11 +1,11 @@
 #pragma once
-// One owner per file descriptor: closed when the owner goes away.
+// One owner per file descriptor: closes it when the owner goes away.
 
 #include <unistd.h>
 
 #include <utility>
 
-namespace tivask::process {
+namespace tivask {
 
 class UniqueFd {
  public:
@@ -14,10 +14,7 @@ class UniqueFd {
   ~UniqueFd() { reset(); }
   UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
   UniqueFd& operator=(UniqueFd&& other) noexcept {
-    if (this != &other) {
-      reset();
-      fd_ = std::exchange(other.fd_, -1);
-    }
+    if (this != &other) reset(std::exchange(other.fd_, -1));
     return *this;
   }
   UniqueFd(const UniqueFd&) = delete;
@@ -25,8 +22,10 @@ class UniqueFd {
 
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
+  explicit operator bool() const { return valid(); }
   int release() { return std::exchange(fd_, -1); }
   void reset(int fd = -1) {
+    // close() is not retried on EINTR: Linux frees the descriptor either way.
     if (fd_ >= 0) ::close(fd_);
     fd_ = fd;
   }
@@ -35,4 +34,4 @@ class UniqueFd {
   int fd_ = -1;
 };
 
-}  // namespace tivask::process
+}  // namespace tivask
