@@ -57,7 +57,7 @@ ReadingPosition Term::reading_cursor() const {
 Grid& Term::grid_for_inline_content() {
   discard_continuation();
   next_reading_epoch();
-  grid_.raw.strip_attachments = true;
+  grid_.raw.note_attachments();
   return grid_;
 }
 
