@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tivask_terminal/selection/selection_range.h"
+#include "tivask_terminal/side/inline_content.h"
 #include "tivask_terminal/term/screen_dump.h"
 #include "tivask_terminal/term/term.h"
 
@@ -10,7 +11,15 @@ namespace tivask::terminal {
 
 namespace {
 
-bool is_trailing_blank(const Cell& cell) { return cell.c == U' ' && cell.zerowidth() == nullptr; }
+// A space that copies as nothing at the end of a row. A space showing an entry
+// made from view messages (rows without fingerprints) holds that entry's place
+// and counts as text.
+bool is_trailing_blank(const Cell& cell) {
+  if (cell.c != U' ' || cell.zerowidth() != nullptr) return false;
+  if (!cell.extra || !cell.extra->inline_link) return true;
+  const std::shared_ptr<InlineContentEntry>& entry = cell.extra->inline_link->entry;
+  return !entry || !entry->row_fingerprints.empty();
+}
 
 bool is_spacer(const Cell& cell) { return cell.has(CellFlags::WIDE_SPACER) || cell.has(CellFlags::LEADING_WIDE_SPACER); }
 

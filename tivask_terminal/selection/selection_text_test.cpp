@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tivask_terminal/side/inline_content.h"
 #include "tivask_terminal/term/term_test_helpers.h"
 
 namespace tivask::terminal {
@@ -43,6 +44,17 @@ TEST(SelectionText, LineToStringEndsAFullRowWithANewline) {
   EXPECT_EQ(line_to_string(h.term, Line(0), Column(0), Column(4), false), "ab");
   EXPECT_EQ(line_to_string(h.term, Line(1), Column(0), Column(9), false), "0123456789");
   EXPECT_EQ(line_to_string(h.term, Line(3), Column(0), Column(9), false), "\n");
+}
+
+TEST(SelectionText, SpacesShowingViewMessageContentAreText) {
+  TermHarness h(10, 4);
+  h.feed("ab");
+  auto from_messages = std::make_shared<InlineContentEntry>(1, "view", "");
+  auto from_command = std::make_shared<InlineContentEntry>(1, "json", "ls", std::vector<uint64_t>{42});
+  h.term.grid().cell(Point(Line(0), Column(4))).set_inline_link(InlineContentLink{from_messages, 1, 0});
+  h.term.grid().cell(Point(Line(1), Column(4))).set_inline_link(InlineContentLink{from_command, 2, 0});
+  EXPECT_EQ(line_to_string(h.term, Line(0), Column(0), Column(9), false), "ab   \n");
+  EXPECT_EQ(line_to_string(h.term, Line(1), Column(0), Column(9), false), "\n");
 }
 
 TEST(SelectionText, KindDecidesTheFinalNewlineAndTrimming) {
