@@ -138,6 +138,9 @@ class Term {
   void set_vi_mode_cursor(Point p) { vi_mode_cursor_ = p; }
   void set_vi_mode(bool on) { on ? (mode_ |= TermMode::VI) : (mode_ &= ~TermMode::VI); }
   uint64_t viewport_generation() const { return viewport_generation_; }
+  // The line the native-result viewport keeps at the top of the view.
+  std::optional<Line> pinned_top_line() const { return pinned_top_line_; }
+  void set_pinned_top_line(std::optional<Line> line) { pinned_top_line_ = line; }
   // Set by the pane start when the pseudo-console already answered the
   // first primary device attributes query; the next one is not answered.
   bool suppress_next_da1() const { return suppress_next_da1_; }
