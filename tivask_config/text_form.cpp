@@ -1,5 +1,6 @@
 #include "tivask_config/text_form.h"
 
+#include <fmt/format.h>
 #include <utf8proc.h>
 
 namespace tivask::config {
@@ -41,14 +42,20 @@ std::string_view trim_unicode(std::string_view text) {
 
 std::string quoted_text(std::string_view text) {
   std::string out = "\"";
-  for (char c : text) {
+  for (unsigned char c : text) {
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
       case '\n': out += "\\n"; break;
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
-      default: out += c;
+      case '\0': out += "\\0"; break;
+      default:
+        if (c < 0x20 || c == 0x7F) {
+          out += fmt::format("\\u{{{:x}}}", c);
+        } else {
+          out += static_cast<char>(c);
+        }
     }
   }
   return out + "\"";

@@ -7,8 +7,8 @@
 
 namespace tivask::config {
 
-// Between double quotes, with backslashes, quotes and line controls escaped:
-// how paths and texts appear inside messages.
+// Between double quotes, with backslashes, quotes and control characters
+// escaped (\n, \t, \u{1b}...): how paths and texts appear inside messages.
 std::string quoted_text(std::string_view text);
 
 // "`a`, `b`, `c`": names each in backquotes, separated by a comma and a blank.

@@ -48,7 +48,11 @@ Error invalid_type(const toml::node& value, std::string_view expected) {
 }
 
 Error invalid_value(const toml::node& value, std::string_view expected) {
-  return read_error(fmt::format("invalid value: {}, expected {}", describe_value(value), expected));
+  return invalid_value(describe_value(value), expected);
+}
+
+Error invalid_value(std::string_view unexpected, std::string_view expected) {
+  return read_error(fmt::format("invalid value: {}, expected {}", unexpected, expected));
 }
 
 Error invalid_length(std::size_t length, std::string_view expected) {
@@ -60,7 +64,11 @@ Error unknown_field(std::string_view key, std::span<const std::string_view> expe
   if (expected.size() == 1) return read_error(fmt::format("unknown field `{}`, expected `{}`", key, expected[0]));
   if (expected.size() == 2)
     return read_error(fmt::format("unknown field `{}`, expected `{}` or `{}`", key, expected[0], expected[1]));
-  return read_error(fmt::format("unknown field `{}`, expected one of {}", key, backquoted_list(expected)));
+  return unknown_field(key, one_of(expected));
+}
+
+Error unknown_field(std::string_view key, std::string_view expected) {
+  return read_error(fmt::format("unknown field `{}`, expected {}", key, expected));
 }
 
 Error missing_field(std::string_view key) { return read_error(fmt::format("missing field `{}`", key)); }
@@ -68,7 +76,11 @@ Error missing_field(std::string_view key) { return read_error(fmt::format("missi
 Error duplicate_field(std::string_view key) { return read_error(fmt::format("duplicate field `{}`", key)); }
 
 Error unknown_variant(std::string_view given, std::span<const std::string_view> names) {
-  return read_error(fmt::format("unknown variant `{}`, expected one of {}", given, backquoted_list(names)));
+  return unknown_variant(given, one_of(names));
+}
+
+Error unknown_variant(std::string_view given, std::string_view expected) {
+  return read_error(fmt::format("unknown variant `{}`, expected {}", given, expected));
 }
 
 bool is_none_text(const toml::node& value) {
