@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "tivask_config/unicode_text.h"
+
 namespace tivask::config {
 
 namespace {
@@ -126,16 +128,16 @@ std::string one_of(std::span<const std::string_view> names) { return "one of " +
 Result<std::size_t> read_enum_index(const toml::node& value, std::span<const std::string_view> names) {
   auto text = text_of(value);
   if (!text) return fail(invalid_type(value, one_of(names)));
-  std::string lowered = unicode_lower(*text);
+  std::string lowered = full_case_lower(*text);
   for (std::size_t i = 0; i < names.size(); ++i)
-    if (unicode_lower(names[i]) == lowered) return i;
+    if (full_case_lower(names[i]) == lowered) return i;
   return fail(unknown_variant(*text, names));
 }
 
 Result<std::size_t> read_name_table_index(const toml::node& value, std::span<const std::string_view> names) {
   auto text = text_of(value);
   if (!text) return fail(invalid_type(value, one_of(names)));
-  std::string lowered = unicode_lower(*text);
+  std::string lowered = full_case_lower(*text);
   for (std::size_t i = 0; i < names.size(); ++i)
     if (names[i] == lowered) return i;
   return fail(unknown_variant(lowered, names));

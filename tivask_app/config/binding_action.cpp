@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "tivask_config/value_reader.h"
-#include "tivask_app/config/unicode_text.h"
+#include "tivask_config/unicode_text.h"
 #include "tivask_settings/unicode_text.h"
 #include "tivask_settings/ascii_case.h"
 

@@ -4,7 +4,7 @@
 
 #include "base/log.h"
 #include "tivask_app/config/binding_action.h"
-#include "tivask_app/config/unicode_text.h"
+#include "tivask_config/unicode_text.h"
 #include "tivask_config/value_reader.h"
 
 namespace tivask::config {

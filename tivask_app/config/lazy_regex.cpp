@@ -1,7 +1,7 @@
 #include "tivask_app/config/lazy_regex.h"
 
 #include "base/log.h"
-#include "tivask_app/config/unicode_text.h"
+#include "tivask_config/unicode_text.h"
 
 namespace tivask::config {
 
