@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "base/config_dir.h"
+#include "base/fd_io.h"
 
 namespace tivask {
 
@@ -19,19 +20,6 @@ namespace {
 std::atomic<unsigned long long> g_write_counter{1};
 
 enum class Replace { yes, no };
-
-Status write_fd_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail_errno(errno, "write");
-    }
-    if (n == 0) return fail(Error::other("write accepted no bytes"));
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return {};
-}
 
 void fsync_dir(const std::filesystem::path& dir) {
   const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -56,7 +44,7 @@ Status write_via_temp(const std::filesystem::path& path, std::string_view bytes,
     if (err == EEXIST) ::unlink(temp.c_str());
     return fail_errno(err, fmt::format("create {}", temp.string()));
   }
-  Status result = write_fd_all(fd, bytes);
+  Status result = write_all(fd, bytes);
   if (result && ::fsync(fd) != 0) result = fail_errno(errno, "fsync");
   if (::close(fd) != 0 && result) result = fail_errno(errno, "close");
   if (result) {

@@ -8,6 +8,7 @@
 
 #include "base/env.h"
 #include "base/error.h"
+#include "base/fd_io.h"
 
 namespace tivask {
 
@@ -22,17 +23,6 @@ std::string_view level_name(LogLevel level) {
     case LogLevel::off: break;
   }
   return "OFF";
-}
-
-void write_all(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return;  // other write errors are ignored: logging never fails the caller
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
 }
 
 void write_stdout(std::string_view text) {
@@ -152,7 +142,8 @@ void FileLogger::write_file(std::string_view text) {
     std::lock_guard console_lock(console_mutex_);
     console_(fmt::format("Created log file at \"{}\"\n", path_.string()));
   }
-  write_all(fd_, text);
+  // Logging never fails the caller.
+  (void)write_all(fd_, text);
 }
 
 }  // namespace tivask

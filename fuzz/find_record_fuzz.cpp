@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   ::lseek(fd, 0, SEEK_SET);
   bool ended = false;
-  tivask::shell::read_wsl_find_records(tivask::process::UniqueFd(fd), [&](tivask::Result<tivask::shell::FindRecord> m) {
+  tivask::shell::read_wsl_find_records(tivask::UniqueFd(fd), [&](tivask::Result<tivask::shell::FindRecord> m) {
     if (ended) std::abort();  // nothing may follow an error
     if (!m) ended = true;
     return true;

@@ -12,8 +12,10 @@
 
 #include <atomic>
 
+#include "base/fd_io.h"
 #include "base/log.h"
 #include "base/thread.h"
+#include "tivask_terminal/side/pane_side_channels.h"
 #include "tivask_terminal/tty/boot_trace.h"
 
 namespace tivask::terminal {
@@ -74,6 +76,9 @@ template <class... Ts>
 struct Overloaded : Ts... {
   using Ts::operator()...;
 };
+// Clang 16 does not deduce aggregate bases on its own.
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 }  // namespace
 
@@ -91,7 +96,8 @@ EventLoop::EventLoop(std::unique_ptr<tty::Pty> pty, std::shared_ptr<tty::Poller>
       terminal_(std::move(terminal)),
       mailbox_(std::move(mailbox)),
       options_(std::move(options)),
-      output_(side_channels ? std::move(side_channels) : std::make_unique<NoSideChannels>()),
+      output_(side_channels ? std::move(side_channels) : std::make_unique<PaneSideChannels>(),
+              std::move(options_.native_result_classifier)),
       buffer_(kReadBufferSize) {
   output_.hook_token = std::move(options_.hook_token);
 }
@@ -228,16 +234,9 @@ std::size_t EventLoop::read_pass() {
 
     const std::string_view batch(buffer_.data(), unprocessed);
     if (recording_) {
-      std::size_t written = 0;
-      while (written < batch.size()) {
-        const auto put = ::write(recording_.get(), batch.data() + written, batch.size() - written);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-          log::warn(kTarget, "Could not append to the pty recording: {}", Error::from_errno(errno).what());
-          recording_.reset();
-          break;
-        }
-        written += static_cast<std::size_t>(put);
+      if (auto written = write_all(recording_.get(), batch); !written) {
+        log::warn(kTarget, "Could not append to the pty recording: {}", written.error().what());
+        recording_.reset();
       }
     }
     fed += process_output(output_, **data, mailbox_, batch);

@@ -14,13 +14,13 @@
 #include <thread>
 #include <vector>
 
+#include "base/unique_fd.h"
 #include "tivask_terminal/event_loop/event_loop_sender.h"
 #include "tivask_terminal/event_loop/output_processing.h"
 #include "tivask_terminal/sync/event_mailbox.h"
 #include "tivask_terminal/sync/fair_mutex.h"
 #include "tivask_terminal/term/term.h"
 #include "tivask_terminal/tty/pty.h"
-#include "tivask_terminal/tty/unique_fd.h"
 
 namespace tivask::terminal {
 
@@ -32,6 +32,8 @@ struct EventLoopOptions {
   // Append every byte handed to output processing to ./tivask.recording.
   bool record = false;
   std::optional<std::string> hook_token;
+  // Which command lines have their output captured as native results.
+  NativeResultClassifier native_result_classifier;
 };
 
 // Whether TIVASK_PTY_RECORD is set (any value); read once per process.
@@ -45,6 +47,7 @@ class EventLoop {
 
   EventLoop(std::unique_ptr<tty::Pty> pty, std::shared_ptr<tty::Poller> poller, EventLoopReceiver receiver,
             SharedTerm terminal, EventMailbox mailbox, EventLoopOptions options,
+            // Without side channels the pane gets the real ones (PaneSideChannels).
             std::unique_ptr<OutputSideChannels> side_channels = nullptr);
   ~EventLoop();
   EventLoop(const EventLoop&) = delete;
@@ -91,7 +94,7 @@ class EventLoop {
   bool pty_registered_ = false;
   bool registered_readable_ = false;
   bool registered_writable_ = false;
-  tty::UniqueFd recording_;
+  UniqueFd recording_;
 };
 
 // Starts `loop` on a thread named "PTY reader". The thread releases the loop

@@ -187,7 +187,7 @@ TEST(EventLoop, ClosingABusyPaneLeavesNoZombieOrThread) {
     pane.close();
   }
   EXPECT_FALSE(tty::test::has_zombie_child());
-  EXPECT_EQ(tty::test::thread_count(), threads);
+  EXPECT_EQ(tty::test::thread_count_settled(threads), threads);
 }
 
 TEST(EventLoop, OpeningAndClosingManyPanesKeepsDescriptorsFlat) {

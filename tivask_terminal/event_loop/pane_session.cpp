@@ -7,12 +7,14 @@
 namespace tivask::terminal {
 namespace {
 
-// The token as the child will see it: its own variables win over inherited ones.
+// The token as the child will see it: the command's variables, then the
+// pane's own, then the inherited ones.
 std::optional<std::string> child_hook_token(const tty::PtyOptions& options) {
   constexpr std::string_view kName = "MIRVOL_REMOTE_HOOK_TOKEN";
-  for (const auto& [name, value] : options.env) {
-    if (name == kName) return value;
+  if (options.shell) {
+    if (auto own = options.shell->env.find(std::string(kName)); own != options.shell->env.end()) return own->second;
   }
+  if (auto own = options.env.find(std::string(kName)); own != options.env.end()) return own->second;
   if (options.clear_env) return std::nullopt;
   return env_var(kName.data());
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "base/fd_io.h"
 #include "tivask_terminal/process/child_spawn.h"
 
 namespace tivask::process {
@@ -20,39 +21,6 @@ constexpr auto kPollInterval = std::chrono::milliseconds(10);
 Error cancelled_error() { return Error{ErrorKind::interrupted, {}}; }
 
 bool is_cancelled(const CancelCheck& cancelled) { return cancelled && cancelled(); }
-
-// Writes all of `bytes` to `fd`.
-Status write_input(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail_errno(errno, "write child input");
-    }
-    if (n == 0) return fail(Error{ErrorKind::other, "failed to write whole buffer"});
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return {};
-}
-
-// Reads at most `limit` bytes from the start of `fd`.
-Result<std::string> read_from_start(int fd, std::uint64_t limit) {
-  std::string bytes;
-  char buffer[8192];
-  off_t offset = 0;
-  while (bytes.size() < limit) {
-    const size_t want = static_cast<size_t>(std::min<std::uint64_t>(sizeof buffer, limit - bytes.size()));
-    const ssize_t n = ::pread(fd, buffer, want, offset);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail_errno(errno, "read child output");
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<size_t>(n));
-    offset += n;
-  }
-  return bytes;
-}
 
 // Kills the group and reaps the leader; nothing of the run stays behind.
 void kill_and_reap(pid_t pid) {
@@ -131,7 +99,7 @@ Result<std::string> run_process_with_input(const ProcessCommand& command, std::s
   if (is_cancelled(cancelled)) return fail(cancelled_error());
   auto input_file = open_unlinked_temp_file();
   if (!input_file) return fail(input_file.error());
-  if (auto written = write_input(input_file->get(), input); !written) return fail(written.error());
+  if (auto written = write_all(input_file->get(), input); !written) return fail(written.error());
   if (::lseek(input_file->get(), 0, SEEK_SET) != 0) return fail_errno(errno, "rewind child input");
   return run_with_stdin(command, input_file->get(), time_limit, output_limit, cancelled);
 }

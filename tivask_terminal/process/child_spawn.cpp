@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "base/config_dir.h"
+#include "tivask_terminal/process/program_search.h"
 
 extern char** environ;
 
@@ -22,11 +22,6 @@ namespace tivask::process {
 namespace {
 
 constexpr const char* kDefaultPath = "/usr/local/bin:/usr/bin:/bin";
-
-bool is_executable_file(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
 
 // Writes all of `bytes`; async-signal-safe, for the child's error report.
 void write_all_raw(int fd, const void* bytes, size_t size) {
@@ -41,23 +36,6 @@ void write_all_raw(int fd, const void* bytes, size_t size) {
 }
 
 }  // namespace
-
-std::optional<std::string> find_program(const std::string& program, const std::string& path_value) {
-  if (program.empty()) return std::nullopt;
-  if (program.find('/') != std::string::npos) return program;
-  size_t start = 0;
-  while (start <= path_value.size()) {
-    size_t end = path_value.find(':', start);
-    if (end == std::string::npos) end = path_value.size();
-    // An empty part is the current folder.
-    std::string candidate = end == start ? std::string(".") : path_value.substr(start, end - start);
-    candidate += '/';
-    candidate += program;
-    if (is_executable_file(candidate)) return candidate;
-    start = end + 1;
-  }
-  return std::nullopt;
-}
 
 std::vector<std::string> child_environment(const ProcessCommand& command) {
   std::map<std::string, std::string> merged;
@@ -84,7 +62,7 @@ Result<pid_t> spawn_in_new_session(const ProcessCommand& command, ChildStdio std
   for (const auto& entry : env_block) {
     if (entry.starts_with("PATH=")) path_value = entry.substr(5);
   }
-  const auto program_path = find_program(command.program, path_value);
+  const auto program_path = resolve_program(command.program, path_value);
   if (!program_path) return fail(Error{ErrorKind::not_found, fmt::format("{}: No such file or directory", command.program), {}, ENOENT});
 
   std::vector<char*> argv;

@@ -5,13 +5,12 @@
 
 #include <sys/types.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/error.h"
+#include "base/unique_fd.h"
 #include "tivask_terminal/process/process_command.h"
-#include "tivask_terminal/process/unique_fd.h"
 
 namespace tivask::process {
 
@@ -21,11 +20,6 @@ struct ChildStdio {
   int out = -1;
   int err = -1;
 };
-
-// The program's path: `program` itself when it holds a "/", else the first
-// executable regular file of that name in `path_value` (empty parts mean the
-// current folder). Not found: none.
-std::optional<std::string> find_program(const std::string& program, const std::string& path_value);
 
 // The environment block the child receives, as NAME=value entries.
 std::vector<std::string> child_environment(const ProcessCommand& command);

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "base/fd_io.h"
 #include "base/thread.h"
 #include "tivask_terminal/process/child_spawn.h"
 #include "tivask_terminal/process/lossy_utf8.h"
@@ -19,20 +20,6 @@ namespace {
 
 // Only the first non-blank line is needed; a megabyte is plenty.
 constexpr size_t kStderrLimit = 1024 * 1024;
-
-std::string read_capture(int fd) {
-  std::string bytes;
-  char buffer[8192];
-  off_t offset = 0;
-  while (bytes.size() < kStderrLimit) {
-    const ssize_t n = ::pread(fd, buffer, sizeof buffer, offset);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    bytes.append(buffer, static_cast<size_t>(n));
-    offset += n;
-  }
-  return bytes;
-}
 
 // The first line that is not blank, as written; none when there is none.
 std::optional<std::string> first_message_line(std::string_view text) {
@@ -60,7 +47,7 @@ VcsResult run_command(const VcsOperation& operation) {
   auto status = wait_then_kill_group(*pid);
   if (!status) return {VcsResultKind::finished, fmt::format("{}: {}", operation.display_name, status.error().what())};
   if (WIFEXITED(*status) && WEXITSTATUS(*status) == 0) return {VcsResultKind::finished, {}};
-  if (auto line = first_message_line(lossy_utf8(read_capture(stderr_file->get())))) {
+  if (auto line = first_message_line(lossy_utf8(read_from_start(stderr_file->get(), kStderrLimit).value_or(std::string())))) {
     return {VcsResultKind::finished, *line};
   }
   return {VcsResultKind::failed_silently, operation.fallback_text};

@@ -7,7 +7,7 @@
 
 namespace tivask::shell {
 
-void apply_cmd_prompt(const PaneSpawnOptions& caller, PaneSpawnOptions& copy) {
+void apply_cmd_prompt(const PtyOptions& caller, PtyOptions& copy) {
   if (!caller.shell) return;
   const std::string& program = caller.shell->program;
   const auto slash = program.find_last_of("/\\");

@@ -14,6 +14,6 @@ inline constexpr std::string_view kCmdPromptUserVar = "\x1b]1337;SetUserVar=mirv
 // When `caller` names a cmd program, sets PROMPT in `copy.env` to the
 // caller's (or the inherited, or the default "$P$G") prompt between the
 // marks, replacing every differently spelled PROMPT there.
-void apply_cmd_prompt(const PaneSpawnOptions& caller, PaneSpawnOptions& copy);
+void apply_cmd_prompt(const PtyOptions& caller, PtyOptions& copy);
 
 }  // namespace tivask::shell

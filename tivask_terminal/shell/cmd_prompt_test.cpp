@@ -30,8 +30,8 @@ TEST(CmdPrompt, PromptIsWrappedOnce) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const PaneSpawnOptions caller{ShellCommand{c.program, {}, {}}, std::nullopt, c.env, c.clear_env};
-    PaneSpawnOptions copy = caller;
+    const PtyOptions caller{ShellCommand{c.program, {}, {}}, std::nullopt, c.env, c.clear_env};
+    PtyOptions copy = caller;
     apply_cmd_prompt(caller, copy);
     if (!c.prompt) {
       EXPECT_EQ(copy.env, c.env);

@@ -43,7 +43,7 @@ Result<std::optional<std::string>> FieldReader::read_search_field() {
   }
 }
 
-void read_wsl_find_records(process::UniqueFd output, const FindRecordSink& send) {
+void read_wsl_find_records(UniqueFd output, const FindRecordSink& send) {
   FieldReader reader(output.get());
   for (;;) {
     auto type = reader.read_search_field();

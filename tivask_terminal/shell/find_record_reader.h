@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/error.h"
-#include "tivask_terminal/process/unique_fd.h"
+#include "base/unique_fd.h"
 
 namespace tivask::shell {
 
@@ -41,6 +41,6 @@ class FieldReader {
 
 // Reads records until the stream ends, an error occurs or the receiver goes
 // away; closes the descriptor on every way out.
-void read_wsl_find_records(process::UniqueFd output, const FindRecordSink& send);
+void read_wsl_find_records(UniqueFd output, const FindRecordSink& send);
 
 }  // namespace tivask::shell

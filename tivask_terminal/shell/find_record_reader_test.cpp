@@ -22,7 +22,7 @@ struct Received {
 Received read_stream(const std::string& bytes, size_t accept = SIZE_MAX) {
   tivask::testing::TempDir dir;
   tivask::testing::write_file(dir / "stream", bytes);
-  process::UniqueFd fd(::open((dir / "stream").c_str(), O_RDONLY | O_CLOEXEC));
+  UniqueFd fd(::open((dir / "stream").c_str(), O_RDONLY | O_CLOEXEC));
   Received received;
   read_wsl_find_records(std::move(fd), [&](Result<FindRecord> message) {
     EXPECT_FALSE(received.error.has_value()) << "a message after the error";

@@ -54,7 +54,7 @@ std::optional<std::string> as_posix_absolute_path(std::string_view bytes) {
   return std::string(bytes);
 }
 
-void apply_wsl_start_directory(PaneSpawnOptions& options, const std::optional<std::string>& startup_directory) {
+void apply_wsl_start_directory(PtyOptions& options, const std::optional<std::string>& startup_directory) {
   if (!options.shell || !is_wsl_program(options.shell->program)) return;
   const WslArgumentScan scan = scan_wsl_arguments(options.shell->args);
   std::optional<std::string> posix;
@@ -81,7 +81,7 @@ void apply_wsl_start_directory(PaneSpawnOptions& options, const std::optional<st
   if (posix) options.working_directory.reset();
 }
 
-void powershell_unc_directory_fallback(PaneSpawnOptions& options) {
+void powershell_unc_directory_fallback(PtyOptions& options) {
   if (!options.working_directory) return;
   const std::string directory = options.working_directory->string();
   const auto server = unc_server(directory);
@@ -96,7 +96,7 @@ void powershell_unc_directory_fallback(PaneSpawnOptions& options) {
   if (auto home = env_nonempty("HOME")) options.working_directory = *home;
 }
 
-void prepare_pane_environment(PaneSpawnOptions& options, const PaneEnvironmentSettings& settings,
+void prepare_pane_environment(PtyOptions& options, const PaneEnvironmentSettings& settings,
                               const PaneEnvironmentServices& services) {
   apply_wsl_start_directory(options, settings.startup_directory);
   powershell_unc_directory_fallback(options);

@@ -3,27 +3,20 @@
 // created: the start folder of a WSL shell, the environment refresh, the
 // terminal-identification variables and the proxy variables.
 
-#include <filesystem>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/error.h"
 #include "tivask_terminal/shell/shell_command.h"
+#include "tivask_terminal/tty/pty_options.h"
 
 namespace tivask::shell {
 
-using EnvMap = std::map<std::string, std::string>;
-
-// What the pty layer hands to the new child.
-struct PaneSpawnOptions {
-  std::optional<ShellCommand> shell;  // program and arguments
-  std::optional<std::filesystem::path> working_directory;
-  EnvMap env;              // set over the inherited environment
-  bool clear_env = false;  // env is the child's whole environment
-};
+using tty::EnvMap;
+// The spawn options the pty layer takes; this step adjusts them in place.
+using tty::PtyOptions;
 
 // The settings this step reads (from the settings record).
 struct PaneEnvironmentSettings {
@@ -40,16 +33,16 @@ struct PaneEnvironmentServices {
 };
 
 // Runs the steps in order; problems are logged or absorbed, never fatal.
-void prepare_pane_environment(PaneSpawnOptions& options, const PaneEnvironmentSettings& settings,
+void prepare_pane_environment(PtyOptions& options, const PaneEnvironmentSettings& settings,
                               const PaneEnvironmentServices& services);
 
 // A wsl shell gets its start folder as "--cd" (a POSIX working folder, else
 // the configured start folder, else "~").
-void apply_wsl_start_directory(PaneSpawnOptions& options, const std::optional<std::string>& startup_directory);
+void apply_wsl_start_directory(PtyOptions& options, const std::optional<std::string>& startup_directory);
 
 // PowerShell cannot start in a WSL network share; it starts in the home
 // folder instead.
-void powershell_unc_directory_fallback(PaneSpawnOptions& options);
+void powershell_unc_directory_fallback(PtyOptions& options);
 
 // The text when `bytes` is valid UTF-8, begins with "/" but not "//" (a
 // single "/" counts), and holds no control character.

@@ -6,6 +6,7 @@
 
 #include "testing/test_support.h"
 #include "tivask_terminal/shell/wsl_arguments.h"
+#include "tivask_terminal/tty/pty_test_support.h"
 
 namespace tivask::shell {
 namespace {
@@ -15,8 +16,8 @@ using tivask::testing::ScopedEnv;
 using tivask::testing::TempDir;
 using Args = std::vector<std::string>;
 
-PaneSpawnOptions wsl_options(Args args, std::optional<fs::path> working_directory) {
-  return PaneSpawnOptions{ShellCommand{"wsl.exe", std::move(args), {}}, std::move(working_directory), {}, false};
+PtyOptions wsl_options(Args args, std::optional<fs::path> working_directory) {
+  return PtyOptions{ShellCommand{"wsl.exe", std::move(args), {}}, std::move(working_directory), {}, false};
 }
 
 TEST(PaneEnvironment, TerminalVariablesAndRefresh) {
@@ -26,7 +27,7 @@ TEST(PaneEnvironment, TerminalVariablesAndRefresh) {
   ScopedEnv home("HOME", dir.path().string());
   ScopedEnv legacy("GROK_FORCE_LEGACY_CONSOLE", std::nullopt);
 
-  PaneSpawnOptions plain{ShellCommand{"/bin/bash", {}, {}}, std::nullopt, {{"term", "mine"}}, false};
+  PtyOptions plain{ShellCommand{"/bin/bash", {}, {}}, std::nullopt, {{"term", "mine"}}, false};
   prepare_pane_environment(plain, {.refresh_environment = false}, {});
   EXPECT_EQ(plain.env, (EnvMap{{"term", "mine"},
                                {"TERM", "xterm-256color"},
@@ -36,7 +37,7 @@ TEST(PaneEnvironment, TerminalVariablesAndRefresh) {
 
   // The refreshed environment holds the program's inherited TERM; the
   // pane's own TERM survives, an inherited one does not.
-  PaneSpawnOptions own{std::nullopt, std::nullopt, {{"TERM", "vt100"}}, false};
+  PtyOptions own{std::nullopt, std::nullopt, {{"TERM", "vt100"}}, false};
   PaneEnvironmentServices services;
   services.refresh_environment = [](const EnvMap& pane) -> Result<EnvMap> {
     EnvMap env{{"TERM", "screen"}, {"COLORTERM", "24bit"}, {"PATH", "/bin"}};
@@ -49,7 +50,7 @@ TEST(PaneEnvironment, TerminalVariablesAndRefresh) {
   EXPECT_EQ(own.env.at("COLORTERM"), "truecolor");
   EXPECT_EQ(own.env.at("PATH"), "/bin");
 
-  PaneSpawnOptions failed{std::nullopt, std::nullopt, {{"A", "1"}}, false};
+  PtyOptions failed{std::nullopt, std::nullopt, {{"A", "1"}}, false};
   services.refresh_environment = [](const EnvMap&) -> Result<EnvMap> { return fail(Error::other("unreadable")); };
   prepare_pane_environment(failed, {}, services);
   EXPECT_FALSE(failed.clear_env);
@@ -60,9 +61,42 @@ TEST(PaneEnvironment, TerminalVariablesAndRefresh) {
     refreshed = true;
     return pane;
   };
-  PaneSpawnOptions off{};
+  PtyOptions off{};
   prepare_pane_environment(off, {.refresh_environment = false}, services);
   EXPECT_FALSE(refreshed);
+}
+
+TEST(PaneEnvironment, PreparedOptionsStartThePaneAsTheyStand) {
+  TempDir dir;
+  ScopedEnv terminfo("TERMINFO", (dir / "none").string());
+  ScopedEnv dirs("TERMINFO_DIRS", std::nullopt);
+  ScopedEnv inherited_term("TERM", "screen");
+  struct Case {
+    const char* name;
+    EnvMap own;
+    bool refresh;
+    std::string output;
+  };
+  const Case cases[] = {
+      {"terminal variables supplied", {}, false, "xterm-256color|truecolor|"},
+      {"the pane's own TERM kept", {{"TERM", "vt100"}}, false, "vt100|truecolor|"},
+      {"a refreshed environment loses the inherited TERM", {}, true, "xterm-256color|truecolor|/refreshed"},
+  };
+  PaneEnvironmentServices services;
+  services.refresh_environment = [](const EnvMap& pane) -> Result<EnvMap> {
+    EnvMap env{{"TERM", "screen"}, {"PATH", "/usr/bin:/bin"}, {"ONLY", "/refreshed"}};
+    for (const auto& [k, v] : pane) env[k] = v;
+    return env;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PtyOptions options{ShellCommand{"/bin/sh", {"-c", "printf '%s|%s|%s' \"$TERM\" \"$COLORTERM\" \"$ONLY\""}, {}},
+                       std::nullopt, c.own, false};
+    prepare_pane_environment(options, {.refresh_environment = c.refresh}, services);
+    auto pty = tty::create_pty(options, tty::WindowSize{24, 80, 8, 16});
+    ASSERT_TRUE(pty) << pty.error().what();
+    EXPECT_EQ(tty::test::read_until_end(**pty), c.output);
+  }
 }
 
 TEST(PaneEnvironment, WslStartDirectory) {
@@ -96,7 +130,7 @@ TEST(PaneEnvironment, WslStartDirectory) {
     EXPECT_EQ(options.shell->args, c.expected_args);
     EXPECT_EQ(options.working_directory, c.expected_working_directory);
   }
-  PaneSpawnOptions not_wsl{ShellCommand{"/bin/bash", {}, {}}, fs::path("/home/u"), {}, false};
+  PtyOptions not_wsl{ShellCommand{"/bin/bash", {}, {}}, fs::path("/home/u"), {}, false};
   apply_wsl_start_directory(not_wsl, std::nullopt);
   EXPECT_TRUE(not_wsl.shell->args.empty());
   EXPECT_EQ(not_wsl.working_directory, fs::path("/home/u"));
@@ -141,7 +175,7 @@ TEST(PaneEnvironment, PowerShellLeavesWslShares) {
       {"pwsh", "\\\\fileserver\\share", "\\\\fileserver\\share"},
   };
   for (const auto& c : cases) {
-    PaneSpawnOptions options{ShellCommand{c.program, {}, {}}, fs::path(c.directory), {}, false};
+    PtyOptions options{ShellCommand{c.program, {}, {}}, fs::path(c.directory), {}, false};
     powershell_unc_directory_fallback(options);
     EXPECT_EQ(options.working_directory, fs::path(c.expected)) << c.program << " " << c.directory;
   }
@@ -157,7 +191,7 @@ TEST(PaneEnvironment, ProxyNamesReachOnlyWslShells) {
   auto wsl = wsl_options({"-e", "bash"}, std::nullopt);
   prepare_pane_environment(wsl, {.refresh_environment = false}, services);
   EXPECT_EQ(wsl.env.at("WSLENV"), "PATH/l:http_proxy:https_proxy:all_proxy");
-  PaneSpawnOptions bash{ShellCommand{"/bin/bash", {}, {}}, std::nullopt, {}, false};
+  PtyOptions bash{ShellCommand{"/bin/bash", {}, {}}, std::nullopt, {}, false};
   prepare_pane_environment(bash, {.refresh_environment = false}, services);
   EXPECT_EQ(bash.env.at("http_proxy"), "http://proxy:3128");
   EXPECT_FALSE(bash.env.contains("WSLENV"));

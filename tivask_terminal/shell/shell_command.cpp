@@ -1,17 +1,17 @@
 #include "tivask_terminal/shell/shell_command.h"
 
-#include <pwd.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "base/env.h"
 #include "base/log.h"
-#include "tivask_terminal/process/child_spawn.h"
+#include "tivask_terminal/process/program_search.h"
 #include "tivask_terminal/shell/ascii_text.h"
 #include "tivask_terminal/shell/integration_files.h"
 #include "tivask_terminal/shell/settings_value.h"
 #include "tivask_terminal/shell/zsh_bootstrap.h"
+#include "tivask_terminal/tty/user_account.h"
 
 namespace tivask::shell {
 
@@ -20,7 +20,9 @@ namespace {
 constexpr const char* kLogTarget = "mirvol::platform::shell_integration";
 
 std::optional<std::string> on_path(const std::string& name) {
-  return process::find_program(name, env_var("PATH").value_or("/usr/local/bin:/usr/bin:/bin"));
+  auto found = process::resolve_program(name, env_var("PATH").value_or("/usr/local/bin:/usr/bin:/bin"));
+  if (!found) return std::nullopt;
+  return std::move(*found);
 }
 
 bool is_executable_file(const std::string& path) {
@@ -42,10 +44,7 @@ std::optional<std::string> configured_shell() {
 
 std::optional<std::string> login_shell() {
   if (auto shell = env_nonempty("SHELL"); shell && is_executable_file(*shell)) return shell;
-  if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_shell != nullptr) {
-    std::string shell = entry->pw_shell;
-    if (!shell.empty() && is_executable_file(shell)) return shell;
-  }
+  if (auto shell = tty::passwd_shell(); shell && is_executable_file(*shell)) return shell;
   return std::nullopt;
 }
 

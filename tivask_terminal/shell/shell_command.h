@@ -2,21 +2,15 @@
 // Which program a local pane starts, and the arguments and variables that
 // give a bash or zsh the program's integration.
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tivask_terminal/tty/shell_command.h"
+
 namespace tivask::shell {
 
-struct ShellCommand {
-  std::string program;  // an absolute path, or a name looked up in PATH
-  std::vector<std::string> args;
-  // Variables the integration needs in the shell's environment.
-  std::map<std::string, std::string> env;
-
-  bool operator==(const ShellCommand&) const = default;
-};
+using tty::ShellCommand;
 
 // The settings' "shell" value, else its "executor" value (an empty "shell"
 // counts and is kept).

@@ -9,6 +9,7 @@
 #include "testing/test_support.h"
 #include "tivask_terminal/shell/settings_value.h"
 #include "tivask_terminal/shell/shared_integration_text.h"
+#include "tivask_terminal/tty/pty_test_support.h"
 
 namespace tivask::shell {
 namespace {
@@ -106,6 +107,43 @@ TEST(ShellCommand, ZshGetsTheBootstrapAndKeepsTheUsersZdotdir) {
                                                               {"TIVASK_ORIGINAL_ZDOTDIR", "/home/u/.zsh"}}));
   EXPECT_EQ(zsh_launch_command("/usr/bin/zsh", {}, std::nullopt).env.at("TIVASK_ZDOTDIR_WAS_SET"), "0");
   EXPECT_TRUE(integrated_shell_command("/usr/bin/fish", {"-l"}).env.empty());
+}
+
+TEST(ShellCommand, IntegrationVariablesReachTheShellInItsPty) {
+  TempDir dir;
+  ScopedEnv config("MIRVOL_CONFIG_DIR", (dir / "config").string());
+  ScopedEnv home("HOME", dir.path().string());
+  ScopedEnv zdotdir("ZDOTDIR", std::nullopt);
+  const fs::path user_zdotdir = dir / "zdot";
+  fs::create_directories(user_zdotdir);
+  tivask::testing::write_file(user_zdotdir / ".zshenv", "print -r -- user-env\n");
+
+  // zsh finds the bootstrap only through the command's ZDOTDIR; the
+  // bootstrap hands the user's folder back and loads its files.
+  const ShellCommand zsh = zsh_launch_command("/usr/bin/zsh", {"-c", "print -r -- \"Z=$ZDOTDIR\""}, user_zdotdir.string());
+  // bash clears the guard that an earlier pane's shell left set.
+  ShellCommand bash = bash_launch_command(find_bash(), {});
+  ASSERT_FALSE(bash.env.empty());
+  bash.args = {"-c", "printf 'G=<%s>\\n' \"${TIVASK_BASHRC_SOURCED-unset}\""};
+  struct Case {
+    const char* name;
+    ShellCommand command;
+    std::string output;
+  };
+  const Case cases[] = {
+      {"zsh", zsh, "user-env\r\nZ=" + user_zdotdir.string() + "\r\n"},
+      {"bash", bash, "G=<>\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    tty::PtyOptions options;
+    options.shell = c.command;
+    // The pane's own values (a refreshed environment holds the inherited ones).
+    options.env = {{"ZDOTDIR", (dir / "pane").string()}, {"TIVASK_BASHRC_SOURCED", "1"}};
+    auto pty = tty::create_pty(options, tty::WindowSize{24, 80, 8, 16});
+    ASSERT_TRUE(pty) << pty.error().what();
+    EXPECT_EQ(tty::test::read_until_end(**pty), c.output);
+  }
 }
 
 TEST(SharedText, CrlfBecomesLfAndLoneCrStays) {

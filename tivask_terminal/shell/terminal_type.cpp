@@ -1,29 +1,15 @@
 #include "tivask_terminal/shell/terminal_type.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include "base/env.h"
+#include "tivask_terminal/tty/user_account.h"
 
 namespace tivask::shell {
-
-namespace {
-
-std::optional<std::string> home_dir() {
-  if (auto home = env_nonempty("HOME")) return home;
-  if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr && *entry->pw_dir) {
-    return std::string(entry->pw_dir);
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 std::vector<std::filesystem::path> terminfo_search_dirs() {
   std::vector<std::filesystem::path> dirs;
   if (auto terminfo = env_var("TERMINFO")) {
     dirs.emplace_back(*terminfo);
-  } else if (auto home = home_dir()) {
+  } else if (auto home = tty::user_home()) {
     dirs.push_back(std::filesystem::path(*home) / ".terminfo");
   }
   if (auto list = env_var("TERMINFO_DIRS"); list && is_valid_utf8(*list)) {

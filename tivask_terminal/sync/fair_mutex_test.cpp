@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
+#include <string>
 #include <thread>
 
 namespace tivask::terminal {
@@ -38,6 +40,44 @@ TEST(FairMutex, ALeaseHolderKeepsOtherLockersOut) {
   lease.unlock();
   reader.join();
   EXPECT_TRUE(got.load());
+}
+
+TEST(FairMutex, TheLeaseIsHandedOverInTheOrderItWasAskedFor) {
+  FairMutex<int> m(0);
+  std::mutex order_lock;
+  std::string order;
+  const auto record = [&](char who) {
+    std::lock_guard hold(order_lock);
+    order += who;
+  };
+  const auto wait_for_queue = [&](std::uint32_t length) {
+    while (m.lease_queue_length() != length) std::this_thread::yield();
+  };
+
+  auto loop_lease = m.lease();
+  std::thread reader([&] {
+    auto guard = m.lock();
+    record('r');
+  });
+  wait_for_queue(2);
+  std::thread other([&] {
+    auto guard = m.lock();
+    record('o');
+  });
+  wait_for_queue(3);
+  // The holder lets go and asks again at once, as the event loop does after
+  // each read pass: it is served after those already waiting. Each locker
+  // takes the data lock while it holds the lease, so the data is taken in
+  // lease order too.
+  loop_lease.unlock();
+  {
+    auto again = m.lock();
+    record('l');
+  }
+  reader.join();
+  other.join();
+  EXPECT_EQ(order, "rol");
+  EXPECT_EQ(m.lease_queue_length(), 0u);
 }
 
 TEST(FairMutex, TryLockFailsWhileHeld) {

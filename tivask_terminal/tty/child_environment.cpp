@@ -3,7 +3,7 @@
 #include <unordered_set>
 
 #include "base/log.h"
-#include "tivask_terminal/tty/terminal_type.h"
+#include "tivask_terminal/shell/terminal_type.h"
 
 namespace tivask::tty {
 namespace {
@@ -43,10 +43,12 @@ class Builder {
 
 }  // namespace
 
-std::vector<std::string> build_child_environment(const PtyOptions& options, const char* const* inherited,
-                                                 std::string_view term) {
+std::vector<std::string> build_child_environment(const ShellCommand& command, const PtyOptions& options,
+                                                 const char* const* inherited, std::string_view term) {
   Builder builder;
-  for (const auto& [name, value] : options.env) builder.add(name, value);
+  for (const auto& [name, value] : command.env) builder.add(name, value);
+  // The pane's variables are overridden quietly where the command sets them.
+  for (const auto& [name, value] : options.env) builder.add_if_missing(name, value);
   if (!options.clear_env && inherited != nullptr) {
     for (auto entry = inherited; *entry != nullptr; ++entry) {
       const std::string_view text(*entry);
@@ -59,7 +61,7 @@ std::vector<std::string> build_child_environment(const PtyOptions& options, cons
     }
   }
   builder.add_if_missing("TERM", term);
-  builder.add_if_missing("COLORTERM", kColorTerm);
+  builder.add_if_missing("COLORTERM", shell::kColorTerm);
   return builder.take();
 }
 

@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "base/error.h"
+#include "base/unique_fd.h"
 #include "tivask_terminal/tty/poller.h"
-#include "tivask_terminal/tty/unique_fd.h"
 
 namespace tivask::tty {
 

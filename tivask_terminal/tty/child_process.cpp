@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,9 +12,10 @@
 
 #include <fmt/format.h>
 
+#include "base/unique_fd.h"
+#include "tivask_terminal/process/program_search.h"
+#include "tivask_terminal/shell/terminal_type.h"
 #include "tivask_terminal/tty/child_environment.h"
-#include "tivask_terminal/tty/terminal_type.h"
-#include "tivask_terminal/tty/unique_fd.h"
 
 extern char** environ;
 
@@ -92,31 +92,11 @@ class SignalBlock {
 
 }  // namespace
 
-Result<std::string> resolve_program(std::string_view program, std::string_view search_path) {
-  if (program.empty()) return fail(Error{ErrorKind::invalid_input, "no program to run"});
-  if (program.find('/') != std::string_view::npos) return std::string(program);
-  int error = ENOENT;
-  while (true) {
-    const auto colon = search_path.find(':');
-    const auto dir = search_path.substr(0, colon);
-    std::string candidate = dir.empty() ? std::string(".") : std::string(dir);
-    candidate.append(1, '/').append(program);
-    struct stat info{};
-    if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-      if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-      error = EACCES;
-    }
-    if (colon == std::string_view::npos) break;
-    search_path.remove_prefix(colon + 1);
-  }
-  return fail(Error::from_errno(error, fmt::format("cannot run '{}'", program)));
-}
-
 Result<pid_t> spawn_on_pty(const ShellCommand& command, const PtyOptions& options, int slave_fd) {
   // Everything the child touches is prepared here, before the fork.
-  const auto environment = build_child_environment(options, environ, pane_term());
+  const auto environment = build_child_environment(command, options, environ, shell::terminal_type());
   const auto search_path = find_environment_value(environment, "PATH").value_or(kDefaultSearchPath);
-  auto path = resolve_program(command.program, search_path);
+  auto path = process::resolve_program(command.program, search_path);
   if (!path) return fail(path.error());
 
   std::vector<char*> argv;

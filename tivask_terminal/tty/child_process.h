@@ -14,11 +14,6 @@
 
 namespace tivask::tty {
 
-// The file `program` names: itself when it holds a "/", else the first
-// executable regular file of that name in the colon-separated `search_path`
-// (an empty entry is the current folder). ENOENT or EACCES errors.
-Result<std::string> resolve_program(std::string_view program, std::string_view search_path);
-
 // Forks the shell of `command`: a new session whose controlling terminal is
 // `slave_fd`, which also becomes its standard input, output and error;
 // default signal dispositions and an empty signal mask; no descriptor of this

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/error.h"
-#include "tivask_terminal/tty/unique_fd.h"
+#include "base/unique_fd.h"
 
 namespace tivask::tty {
 

@@ -13,9 +13,9 @@
 #include <span>
 
 #include "base/error.h"
+#include "base/unique_fd.h"
 #include "tivask_terminal/tty/child_exit_watcher.h"
 #include "tivask_terminal/tty/pty_options.h"
-#include "tivask_terminal/tty/unique_fd.h"
 #include "tivask_terminal/tty/window_size.h"
 
 namespace tivask::tty {

@@ -4,9 +4,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "tivask_terminal/tty/shell_command.h"
 
@@ -16,8 +13,8 @@ struct PtyOptions {
   // None: the user's login shell.
   std::optional<ShellCommand> shell;
   std::optional<std::filesystem::path> working_directory;
-  // The pane's own variables, in order; they win over inherited ones.
-  std::vector<std::pair<std::string, std::string>> env;
+  // The pane's own variables; they win over inherited ones.
+  EnvMap env;
   // The child gets `env` (plus the terminal type) and nothing inherited.
   bool clear_env = false;
   // Kept for callers that share options with other platforms: an argv array
