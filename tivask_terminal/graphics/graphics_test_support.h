@@ -38,10 +38,6 @@ class ImageSideChannels : public NoSideChannels {
   PaneImages images;
 
   std::vector<SideEvent> scan(std::string_view) override { return std::exchange(next_events, {}); }
-  bool full_reset(Term& term) override {
-    images.full_reset(term);
-    return false;
-  }
   void after_batch(Term& term, const EventMailbox& mailbox) override { images.after_batch(term, mailbox); }
   void window_size_changed(tty::WindowSize size) override { images.window_size_changed(size); }
 };

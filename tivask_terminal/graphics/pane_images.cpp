@@ -78,11 +78,6 @@ side::TerminalAction PaneImages::kitty_reset() {
   }};
 }
 
-void PaneImages::full_reset(Term& /*term*/) {
-  std::lock_guard lock(kitty_->lock);
-  graphics::kitty_reset(*kitty_);
-}
-
 void PaneImages::after_batch(Term& term, const EventMailbox& mailbox) {
   while (!held_.empty() && !term.image_requests().contains(held_.front().first)) held_.pop_front();
   std::lock_guard lock(kitty_->lock);

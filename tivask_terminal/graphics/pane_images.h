@@ -41,7 +41,7 @@ class PaneImages final : public ImageSideChannel {
   // too. With the registry full the reset happens at once.
   side::TerminalAction kitty_reset();
   // ESC c for callers that cannot feed the parser: resets at once.
-  void full_reset(Term& term) override;
+  side::TerminalAction full_reset_action() override { return kitty_reset(); }
 
   // After each batch (and each ended synchronized update): releases consumed
   // requests and announces kitty images that became displayable.

@@ -77,6 +77,14 @@ TEST_F(PaneOutputImagesTest, KittyCommandsAndResetKeepStreamOrder) {
   EXPECT_EQ(test::of_kind<event::KittyImageReady>(events).size(), 0u);
 }
 
+TEST_F(PaneOutputImagesTest, AResetInsideASynchronizedUpdateComesAfterTheOutputBeforeIt) {
+  const std::string data = base64_encode("abcdef");
+  // The transmission is held with the update; the reset after it must not overtake it.
+  feed("\x1b[?2026h\x1b_Ga=t,i=1,s=2,v=1,f=24;" + data + "\x1b\\\x1b" "c\x1b[?2026l");
+  const auto events = feed("\x1b_Ga=p,i=1\x1b\\");
+  EXPECT_EQ(writes(events), std::vector<std::string>{"\x1b_Gi=1;ENOENT\x1b\\"});
+}
+
 TEST_F(PaneOutputImagesTest, KittyQueriesAnswerAtOnce) {
   const auto events = feed("\x1b_Ga=q,i=31,s=1,v=1;AAAAAA==\x1b\\");
   EXPECT_EQ(writes(events), std::vector<std::string>{"\x1b_Gi=31;OK\x1b\\"});
