@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -206,6 +207,30 @@ void BM_LibVTerm(benchmark::State& state) {
   report(state, data.size());
 }
 
+// Heap held by a terminal whose 10,000-row history is full of 80-column text.
+void BM_TermMemoryFullHistory(benchmark::State& state) {
+  std::string page;
+  Random rng;
+  for (int i = 0; i < 10100; ++i) {
+    for (int c = 0; c < 79; ++c) page += static_cast<char>('a' + rng.below(26));
+    page += "\r\n";
+  }
+  TermConfig config;
+  config.scrolling_history = 10000;
+  double megabytes = 0;
+  for (auto _ : state) {
+    const std::size_t before = mallinfo2().uordblks;
+    {
+      Term term(config, 80, 24, EventMailbox());
+      Processor processor;
+      term.advance(processor, page);
+      if (term.history_size() != 10000) return state.SkipWithError("history not full");
+      megabytes = static_cast<double>(mallinfo2().uordblks - before) / 1e6;
+    }
+  }
+  state.counters["MB"] = megabytes;
+}
+
 double max_of(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
 
 }  // namespace
@@ -214,3 +239,4 @@ BENCHMARK(BM_Term)->DenseRange(kPlainAscii, kFile)->Unit(benchmark::kMillisecond
     ->ComputeStatistics("max", max_of)->ReportAggregatesOnly(true);
 BENCHMARK(BM_LibVTerm)->DenseRange(kPlainAscii, kFile)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ComputeStatistics("max", max_of)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TermMemoryFullHistory)->Unit(benchmark::kMillisecond)->Iterations(1);

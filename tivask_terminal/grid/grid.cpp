@@ -21,15 +21,17 @@ void Grid::scroll_up(LineRange region, std::size_t positions) {
     for (Line l = region.start; l < region.end; l += 1) raw[l].reset(cursor.templ);
     return;
   }
-  if (display_offset_ != 0) display_offset_ = std::min(display_offset_ + positions, max_scroll_limit_);
-
   const int32_t n = static_cast<int32_t>(positions);
   if (region.start.value == 0) {
+    // A scrolled-back view keeps showing the same text. Only rows that enter
+    // the history move it, and it never points above the history.
     increase_scroll_limit(positions);
+    if (display_offset_ != 0) display_offset_ = std::min(display_offset_ + positions, history_size());
     raw.rotate(-static_cast<int64_t>(positions));
     // Fixed rows below the region go back in place.
     for (int32_t i = static_cast<int32_t>(lines_); i > region.end.value; --i) raw.swap(Line(i - 1), Line(i - 1 - n));
     for (int32_t i = region.end.value - n; i < region.end.value; ++i) raw[Line(i)].reset(cursor.templ);
+    raw.prefetch_next_rotation();
   } else {
     for (int32_t i = region.start.value; i < region.end.value - n; ++i) raw.swap(Line(i), Line(i + n));
     for (int32_t i = region.end.value - n; i < region.end.value; ++i) raw[Line(i)].reset(cursor.templ);

@@ -85,6 +85,16 @@ TEST(Grid, ScrolledBackViewFollowsItsText) {
   EXPECT_EQ(g.display_offset(), 14u);
 }
 
+TEST(Grid, ScrollingARegionBelowTheTopLeavesTheViewAlone) {
+  Grid g(24, 80, 100);
+  g.scroll_up(LineRange{Line(0), Line(24)}, 2);
+  g.set_display_offset(2);
+  g.scroll_up(LineRange{Line(5), Line(10)}, 1);
+  EXPECT_EQ(g.display_offset(), 2u);
+  g.scroll_up(LineRange{Line(0), Line(24)}, 1);
+  EXPECT_EQ(g.display_offset(), 3u);
+}
+
 TEST(Grid, RowResetRepaintsWholeRowWhenBackgroundChanges) {
   Row row(10);
   row[Column(2)].c = U'x';
@@ -153,6 +163,7 @@ class TestImage : public ImageHandle {
 
 TEST(Storage, RowsLeavingTheHistoryLoseTheirAttachments) {
   Grid g(2, 2, 5);
+  g.raw.note_attachments();
   g.cell(Point(Line(0), Column(0))).extra.make_mut().image = CellImage{std::make_shared<TestImage>(), 0, 0, nullptr};
   Cell& linked = g.cell(Point(Line(0), Column(1)));
   linked.set_inline_link(InlineContentLink{nullptr, 7, 1});
@@ -168,6 +179,18 @@ TEST(Storage, RowsLeavingTheHistoryLoseTheirAttachments) {
   ASSERT_TRUE(other.extra);
   EXPECT_FALSE(other.extra->inline_link);
   EXPECT_TRUE(other.extra->hyperlink);
+}
+
+TEST(Storage, StrippingStopsOnceEveryRowWasSwept) {
+  Grid g(3, 2, 4);
+  EXPECT_TRUE(g.raw.strip_attachments());
+  for (int i = 0; i < 200 && g.raw.strip_attachments(); ++i) g.scroll_up(LineRange{Line(0), Line(3)}, 1);
+  EXPECT_FALSE(g.raw.strip_attachments());
+  g.raw.note_attachments();
+  EXPECT_TRUE(g.raw.strip_attachments());
+  g.scroll_down(LineRange{Line(0), Line(3)}, 1);
+  for (std::size_t i = 0; i + 1 < g.raw.ring_size(); ++i) g.scroll_up(LineRange{Line(0), Line(3)}, 1);
+  EXPECT_TRUE(g.raw.strip_attachments());
 }
 
 TEST(Cell, StripAttachmentsKeepsOtherExtras) {

@@ -6,7 +6,18 @@ void Row::reset(const Cell& templ) {
   if (cells_.empty()) return;
   // A background change must repaint the whole row, not just the written part.
   if (cells_.back().bg != templ.bg) occ_ = cells_.size();
-  for (std::size_t i = 0; i < occ_; ++i) cells_[i].reset(templ);
+  // Locals keep the compiler from reloading the template for every cell.
+  const Color bg = templ.bg;
+  const Color fg = Color::Named(named_color::Foreground);
+  Cell* cells = cells_.data();
+  for (std::size_t i = 0, n = occ_; i < n; ++i) {
+    Cell& c = cells[i];
+    if (c.extra) c.extra.reset();
+    c.c = U' ';
+    c.fg = fg;
+    c.bg = bg;
+    c.flags = CellFlags::NONE;
+  }
   occ_ = 0;
 }
 

@@ -6,8 +6,16 @@ namespace tivask::terminal {
 
 Storage::Storage(std::size_t visible_lines, std::size_t columns)
     : visible_lines_(visible_lines), len_(visible_lines) {
-  inner_.reserve(visible_lines);
-  for (std::size_t i = 0; i < visible_lines; ++i) inner_.emplace_back(columns);
+  append_rows(visible_lines, columns);
+}
+
+void Storage::append_rows(std::size_t count, std::size_t columns) {
+  // Scrolling walks the ring towards lower indexes; cells allocated from the
+  // last row to the first then lie at rising addresses along that walk, which
+  // the CPU prefetches well.
+  const std::size_t first = inner_.size();
+  inner_.resize(first + count);
+  for (std::size_t i = first + count; i-- > first;) inner_[i] = Row(columns);
 }
 
 std::size_t Storage::cache_margin() const {
@@ -22,7 +30,7 @@ void Storage::strip_row(std::size_t physical) {
 void Storage::rotate(int64_t count) {
   const int64_t size = static_cast<int64_t>(inner_.size());
   if (size == 0) return;
-  if (strip_attachments && count != 0) {
+  if (strip_attachments_ && count != 0) {
     const int64_t len = static_cast<int64_t>(len_);
     const int64_t n = std::min(len, count < 0 ? -count : count);
     for (int64_t k = 0; k < n; ++k) {
@@ -31,6 +39,9 @@ void Storage::rotate(int64_t count) {
       const int64_t moved = (((position - count) % size) + size) % size;
       if (moved >= len) strip_row(static_cast<std::size_t>((static_cast<int64_t>(zero_) + position) % size));
     }
+    // Only a steady upward sweep proves every row was looked at.
+    swept_ = count < 0 ? swept_ + static_cast<std::size_t>(n) : 0;
+    if (swept_ >= inner_.size()) strip_attachments_ = false;
   }
   zero_ = static_cast<std::size_t>((((static_cast<int64_t>(zero_) + count) % size) + size) % size);
 }
@@ -43,18 +54,19 @@ void Storage::rezero() {
 
 void Storage::initialize(std::size_t additional, std::size_t columns) {
   if (len_ + additional > inner_.size()) {
+    swept_ = 0;
     rezero();
     const std::size_t target = inner_.size() + std::max(additional, cache_margin());
     // Grow the allocation geometrically; the ring itself grows by the margin.
     if (target > inner_.capacity()) inner_.reserve(std::max(target, inner_.capacity() * 2));
-    while (inner_.size() < target) inner_.emplace_back(columns);
+    append_rows(target - inner_.size(), columns);
   }
   len_ += additional;
 }
 
 void Storage::shrink_lines(std::size_t count) {
   count = std::min(count, len_);
-  if (strip_attachments) {
+  if (strip_attachments_) {
     for (std::size_t position = len_ - count; position < len_; ++position)
       strip_row((zero_ + position) % inner_.size());
   }
@@ -77,6 +89,7 @@ std::vector<Row> Storage::take_all() {
 }
 
 void Storage::replace_inner(std::vector<Row> rows) {
+  note_attachments();
   inner_ = std::move(rows);
   zero_ = 0;
   len_ = inner_.size();

@@ -35,6 +35,16 @@ class Storage {
   void initialize(std::size_t additional, std::size_t columns);
   void shrink_lines(std::size_t count);
   void rezero();
+  // Asks the CPU to fetch the rows that the next upward rotation touches: the
+  // oldest history row, whose attachments it strips, and the spare row that
+  // becomes the new bottom line. With a long history both are cold.
+  void prefetch_next_rotation() const {
+    const std::size_t size = inner_.size();
+    if (size < 4 || len_ == 0) return;
+    if (strip_attachments_) prefetch_row((zero_ + len_ - 1) % size);
+    // Two rotations ahead: a line of output takes less time than a fetch.
+    prefetch_row((zero_ + size - 2) % size);
+  }
   void truncate();
 
   // All rows of the active range in logical order (bottom first), leaving the
@@ -43,17 +53,34 @@ class Storage {
   void replace_inner(std::vector<Row> rows);
   void set_visible_lines(std::size_t n) { visible_lines_ = n; }
 
-  bool strip_attachments = true;
+  // Whether rows leaving the active range may carry images or inline content
+  // and must be stripped. Whoever attaches either to a cell calls
+  // note_attachments(); once every row has passed the top of the ring since
+  // then, there is nothing left to strip and the flag clears itself.
+  bool strip_attachments() const { return strip_attachments_; }
+  void note_attachments() {
+    strip_attachments_ = true;
+    swept_ = 0;
+  }
   bool images_changed = true;  // read by the renderer only
 
  private:
   std::size_t cache_margin() const;
+  void append_rows(std::size_t count, std::size_t columns);
+  void prefetch_row(std::size_t physical) const {
+    const Row& row = inner_[physical];
+    const char* p = reinterpret_cast<const char*>(row.cells().data());
+    const std::size_t bytes = row.occ() * sizeof(Cell);
+    for (std::size_t off = 0; off < bytes; off += 64) __builtin_prefetch(p + off, 1);
+  }
   void strip_row(std::size_t physical);
 
   std::vector<Row> inner_;
   std::size_t zero_ = 0;
   std::size_t visible_lines_;
   std::size_t len_;
+  bool strip_attachments_ = true;
+  std::size_t swept_ = 0;  // rows stripped at the top since the last attachment
 };
 
 }  // namespace tivask::terminal

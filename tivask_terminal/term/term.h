@@ -86,6 +86,8 @@ class Term {
  public:
   static constexpr std::size_t kMaxTitleStack = 4096;
   static constexpr std::size_t kMaxKeyboardStack = 4096;
+  // Combining characters a cell keeps; further ones are dropped.
+  static constexpr std::size_t kMaxZeroWidthPerCell = 32;
 
   Term(const TermConfig& config, std::size_t columns, std::size_t screen_lines, EventMailbox event_sink);
 
@@ -128,6 +130,10 @@ class Term {
   void set_vi_mode_cursor(Point p) { vi_mode_cursor_ = p; }
   void set_vi_mode(bool on) { on ? (mode_ |= TermMode::VI) : (mode_ &= ~TermMode::VI); }
   uint64_t viewport_generation() const { return viewport_generation_; }
+  // Set by the pane start when the pseudo-console already answered the
+  // first primary device attributes query; the next one is not answered.
+  bool suppress_next_da1() const { return suppress_next_da1_; }
+  void set_suppress_next_da1(bool on) { suppress_next_da1_ = on; }
   uint64_t user_scrolls() const { return user_scrolls_; }
   const EventMailbox& event_sink() const { return event_sink_; }
   void send_event(TerminalEvent event) const { event_sink_.push(std::move(event)); }
@@ -223,6 +229,7 @@ class Term {
     if (l.value >= 0) damage_.damage_line(static_cast<std::size_t>(l.value), left, right);
   }
   void write_at_cursor(char32_t c);
+  void push_zero_width(Cell& cell, char32_t c);
   bool try_join_cluster(char32_t c, int width);
   // Re-lays a printed cell whose cluster changed width; returns where it is now.
   Point set_cell_width(Point p, int width);
@@ -257,6 +264,9 @@ class Term {
   std::optional<Line> pinned_top_line_;
   uint64_t viewport_generation_ = 0;
   uint64_t user_scrolls_ = 0;
+  // Recently made extras records that only add combining characters.
+  std::array<ExtrasRef, 16> zero_width_cache_;
+  std::size_t zero_width_cache_next_ = 0;
 };
 
 }  // namespace tivask::terminal

@@ -1,5 +1,6 @@
 // Printing characters: widths, grapheme joining, DEC special graphics,
 // insert mode, automatic wrap and double-width cells.
+#include <algorithm>
 #include <array>
 
 #include "tivask_terminal/term/term.h"
@@ -26,6 +27,31 @@ void dissolve_wide_cell(Cell& cell) {
 }
 
 }  // namespace
+
+void Term::push_zero_width(Cell& cell, char32_t c) {
+  // Text repeats the same accents and emoji sequences; cells with equal
+  // extras share one record (it is copy-on-write), which spares an
+  // allocation per cell.
+  static const CellExtras kNone;
+  const CellExtras& cur = cell.extra ? *cell.extra.get() : kNone;
+  const std::size_t n = cur.zerowidth.size();
+  // Endless combining characters must not grow a cell without bound.
+  if (n >= kMaxZeroWidthPerCell) return;
+  if (cur.image || cur.inline_link) return cell.push_zerowidth(c);
+  for (const ExtrasRef& cached : zero_width_cache_) {
+    const CellExtras* e = cached.get();
+    if (e && e->zerowidth.size() == n + 1 && e->zerowidth[n] == c &&
+        std::equal(cur.zerowidth.begin(), cur.zerowidth.end(), e->zerowidth.begin()) &&
+        e->hyperlink == cur.hyperlink && e->underline_color == cur.underline_color && !e->inline_link && !e->image) {
+      cell.extra = cached;
+      return;
+    }
+  }
+  CellExtras wanted = cur;
+  wanted.zerowidth.push_back(c);
+  cell.extra = ExtrasRef(std::move(wanted));
+  zero_width_cache_[zero_width_cache_next_++ % zero_width_cache_.size()] = cell.extra;
+}
 
 void Term::write_at_cursor(char32_t c) {
   Cursor& cur = grid_.cursor;
@@ -65,29 +91,33 @@ void Term::input_ascii(std::string_view run) {
     discard_continuation();
     Row& row = grid_.row(cur.point.line);
     std::size_t col = cur.point.column.value;
-    const std::size_t room = cols - col;
-    const std::size_t n = std::min(room, run.size());
-    // Cells that hold half of a wide character need the careful path.
-    bool plain = true;
-    for (std::size_t i = col; i < col + n && plain; ++i)
-      plain = !any(row.at(i).flags, CellFlags::WIDE_CHAR | CellFlags::WIDE_SPACER);
-    if (!plain) {
+    const std::size_t n = std::min(cols - col, run.size());
+    row.raise_occ(col + n);
+    const Cell& t = cur.templ;
+    const Color fg = t.fg, bg = t.bg;
+    const CellFlags flags = t.flags;
+    const bool template_extra = static_cast<bool>(t.extra);
+    Cell* cells = &row.raw(col);
+    const char* text = run.data();
+    std::size_t i = 0;
+    for (; i < n; ++i) {
+      Cell& cell = cells[i];
+      // Half of a wide character needs the careful path.
+      if (any(cell.flags, CellFlags::WIDE_CHAR | CellFlags::WIDE_SPACER)) break;
+      cell.c = static_cast<unsigned char>(text[i]);
+      cell.fg = fg;
+      cell.bg = bg;
+      cell.flags = flags;
+      if ((template_extra || cell.extra) && !cell.extra.same(t.extra)) cell.extra = t.extra;
+    }
+    col += i;
+    run.remove_prefix(i);
+    if (i < n) {
+      cur.point.column = Column(static_cast<uint32_t>(col));
       input(static_cast<unsigned char>(run.front()));
       run.remove_prefix(1);
       continue;
     }
-    row.raise_occ(col + n);
-    const Cell& t = cur.templ;
-    for (std::size_t i = 0; i < n; ++i) {
-      Cell& cell = row.raw(col + i);
-      cell.c = static_cast<unsigned char>(run[i]);
-      cell.fg = t.fg;
-      cell.bg = t.bg;
-      cell.flags = t.flags;
-      if (!cell.extra.same(t.extra)) cell.extra = t.extra;
-    }
-    col += n;
-    run.remove_prefix(n);
     if (col < cols) {
       cur.point.column = Column(static_cast<uint32_t>(col));
     } else {
@@ -113,7 +143,7 @@ void Term::input(char32_t c) {
     if (!cur.pending_wrap && col > 0) --col;
     Row& row = grid_.row(cur.point.line);
     if (row.at(col).has(CellFlags::WIDE_SPACER) && col > 0) --col;
-    row[Column(static_cast<uint32_t>(col))].push_zerowidth(c);
+    push_zero_width(row[Column(static_cast<uint32_t>(col))], c);
     return;
   }
 
@@ -129,6 +159,8 @@ void Term::input(char32_t c) {
 
   if (w == 1) {
     write_at_cursor(c);
+  } else if (cols < 2) {
+    return;  // a double-width character can never fit
   } else {
     if (cur.point.column.value + 1 >= cols) {
       if (!any(mode_, TermMode::LINE_WRAP)) {
@@ -212,7 +244,7 @@ bool Term::try_join_cluster(char32_t ch, int w) {
     js.segmenter.push(ch);
   }
   js.last_joined = ch;
-  row[target.column].push_zerowidth(ch);
+  push_zero_width(row[target.column], ch);
 
   if (g != e) {
     std::optional<JoinState> kept = std::move(join_state_);
@@ -242,6 +274,7 @@ Point Term::set_cell_width(Point p, int width) {
     return p;
   }
 
+  if (columns() < 2) return p;
   Cell copy = grid_.cell(p);
   if (p.column == last_column()) {
     if (!any(mode_, TermMode::LINE_WRAP)) return p;

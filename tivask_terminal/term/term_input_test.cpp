@@ -27,6 +27,23 @@ TEST(TermInput, CombiningMarkJoinsThePreviousCell) {
   EXPECT_EQ(h.cell(0, 1).c, U'x');
 }
 
+TEST(TermInput, EqualCombiningSequencesShareOneRecordUntilChanged) {
+  TermHarness h;
+  h.feed("e\xcc\x81 e\xcc\x81");
+  EXPECT_TRUE(h.cell(0, 0).extra.same(h.cell(0, 2).extra));
+  h.feed("\xcc\x82");
+  EXPECT_EQ(h.cell(0, 0).zerowidth()->size(), 1u);
+  EXPECT_EQ(*h.cell(0, 2).zerowidth(), (std::vector<char32_t>{0x301, 0x302}));
+}
+
+TEST(TermInput, EndlessCombiningCharactersAreCapped) {
+  TermHarness h;
+  h.feed("e\xcc\x81\x1b[65535b");
+  ASSERT_NE(h.cell(0, 0).zerowidth(), nullptr);
+  EXPECT_EQ(h.cell(0, 0).zerowidth()->size(), Term::kMaxZeroWidthPerCell);
+  EXPECT_EQ(h.cursor().column.value, 1u);
+}
+
 TEST(TermInput, CombiningMarkAfterMotionAttachesLeftOfCursorWithoutDamage) {
   TermHarness h;
   h.feed("ab\x1b[D");
@@ -88,6 +105,14 @@ TEST(TermInput, WideCharacterInLastColumn) {
   EXPECT_EQ(nowrap.row(0), "");
   EXPECT_TRUE(nowrap.term.grid().cursor.pending_wrap);
   EXPECT_EQ(nowrap.cursor(), Point(Line(0), Column(9)));
+}
+
+TEST(TermInput, WideCharactersInASingleColumnAreDropped) {
+  TermHarness h(1, 3);
+  h.feed("\xe4\xb8\xad\xe2\x9d\xa4\xef\xb8\x8f" "a");
+  EXPECT_EQ(h.row(0), "\xe2\x9d\xa4\xef\xb8\x8f");  // the heart stays narrow
+  EXPECT_FALSE(h.cell(0, 0).has(CellFlags::WIDE_CHAR));
+  EXPECT_EQ(h.row(1), "a");
 }
 
 TEST(TermInput, OverwritingHalfOfAWideCharacterClearsTheOtherHalf) {

@@ -40,3 +40,62 @@ TEST(Term, PrintsTextAndWrapsLines) {
 
 }  // namespace
 }  // namespace tivask::terminal
+
+namespace tivask::terminal {
+namespace {
+
+using testing::TermHarness;
+
+TEST(Term, ResizeToTheSameSizeChangesNothing) {
+  TermHarness h(20, 5);
+  h.feed("abc");
+  const uint64_t generation = h.term.mode_generation();
+  h.term.resize(20, 5);
+  EXPECT_EQ(h.term.mode_generation(), generation);
+  EXPECT_EQ(h.row(0), "abc");
+}
+
+TEST(Term, ResizeKeepsTheCursorRowAndExtendsTabStops) {
+  TermHarness h(80, 10);
+  h.feed("top\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nprompt$ ");
+  h.term.resize(100, 5);
+  EXPECT_EQ(h.term.columns(), 100u);
+  EXPECT_EQ(h.term.screen_lines(), 5u);
+  EXPECT_EQ(h.row(4), "prompt$");
+  EXPECT_EQ(h.cursor(), Point(Line(4), Column(8)));
+  EXPECT_EQ(h.term.history_size(), 4u);  // the blank row below the cursor is dropped
+  EXPECT_TRUE(h.term.tabs()[80]);
+  EXPECT_TRUE(h.term.tabs()[96]);
+  EXPECT_EQ(h.term.scroll_region().end.value, 5);
+  EXPECT_EQ(h.term.damage().lines().size(), 5u);
+  h.term.resize(40, 12);
+  EXPECT_EQ(h.term.tabs().size(), 40u);
+  EXPECT_EQ(h.row(h.cursor().line.value), "prompt$");
+}
+
+TEST(Term, ScrollViewport) {
+  TermHarness h(10, 3);
+  for (int i = 0; i < 10; ++i) h.feed("x\r\n");
+  ASSERT_EQ(h.term.history_size(), 8u);
+  struct Case {
+    Scroll scroll;
+    std::size_t offset;
+  };
+  const Case cases[] = {
+      {{Scroll::Kind::Delta, 2}, 2},  {{Scroll::Kind::PageUp, 0}, 5}, {{Scroll::Kind::Delta, 99}, 8},
+      {{Scroll::Kind::PageDown, 0}, 5}, {{Scroll::Kind::Bottom, 0}, 0}, {{Scroll::Kind::Top, 0}, 8},
+      {{Scroll::Kind::Delta, -100}, 0},
+  };
+  for (const Case& c : cases) {
+    h.term.scroll_viewport(c.scroll);
+    EXPECT_EQ(h.term.grid().display_offset(), c.offset);
+  }
+  h.term.damage().reset(10);
+  h.term.scroll_viewport(Scroll{Scroll::Kind::Bottom, 0});
+  EXPECT_FALSE(h.term.damage().full());
+  h.term.scroll_viewport(Scroll{Scroll::Kind::Delta, 1});
+  EXPECT_TRUE(h.term.damage().full());
+}
+
+}  // namespace
+}  // namespace tivask::terminal

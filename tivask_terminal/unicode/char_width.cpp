@@ -3,7 +3,6 @@
 #include <unicode/uchar.h>
 #include <utf8proc.h>
 
-#include <array>
 #include <memory>
 
 namespace tivask::terminal {
@@ -18,18 +17,23 @@ int compute_width(char32_t c) {
   return w < 0 ? 0 : (w > 2 ? 2 : w);
 }
 
-// Widths of the Basic Multilingual Plane, two bits each, built once.
-struct BmpWidths {
-  std::array<uint8_t, 0x10000 / 4> packed{};
-  BmpWidths() {
-    for (char32_t c = 0; c < 0x10000; ++c)
-      packed[c >> 2] |= static_cast<uint8_t>(compute_width(c) << ((c & 3) * 2));
+// Width (two bits) and the Emoji property (bit 2) of the first two planes,
+// where nearly all text and emoji live, built once.
+constexpr char32_t kTableEnd = 0x20000;
+constexpr uint8_t kEmojiBit = 4;
+
+struct PropertyTable {
+  std::unique_ptr<uint8_t[]> entries{new uint8_t[kTableEnd]};
+  PropertyTable() {
+    for (char32_t c = 0; c < kTableEnd; ++c) {
+      const bool emoji = u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI) != 0;
+      entries[c] = static_cast<uint8_t>(compute_width(c) | (emoji ? kEmojiBit : 0));
+    }
   }
-  int get(char32_t c) const { return (packed[c >> 2] >> ((c & 3) * 2)) & 3; }
 };
 
-const BmpWidths& bmp_widths() {
-  static const BmpWidths table;
+const PropertyTable& properties() {
+  static const PropertyTable table;
   return table;
 }
 
@@ -41,13 +45,14 @@ bool is_keycap_base(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'#' |
 
 int char_width(char32_t c) {
   if (c < 0x7F) return c < 0x20 ? 0 : 1;
+  if (c < kTableEnd) return properties().entries[c] & 3;
   if (c > 0x10FFFF) return 1;
-  if (c < 0x10000) return bmp_widths().get(c);
   return compute_width(c);
 }
 
 bool is_emoji(char32_t c) {
   if (c < 0x80) return is_keycap_base(c);
+  if (c < kTableEnd) return (properties().entries[c] & kEmojiBit) != 0;
   return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI) != 0;
 }
 

@@ -1,5 +1,7 @@
 #include "tivask_terminal/vt/parser.h"
 
+#include <cstring>
+
 namespace tivask::terminal::vt {
 
 namespace {
@@ -139,17 +141,19 @@ void Parser::ground_utf8(Handler& h, uint8_t byte) {
   utf8_need_ = need;
 }
 
-void Parser::osc_put(uint8_t byte) {
+void Parser::osc_put_run(std::string_view run) {
   if (osc_overflow_) return;
-  if (osc_.size() >= kMaxOscBytes) {
+  if (osc_.size() + run.size() > kMaxOscBytes) {
     osc_overflow_ = true;
     osc_.clear();
     osc_.shrink_to_fit();
     osc_splits_.clear();
     return;
   }
-  if (byte == ';' && osc_splits_.size() + 1 < kMaxOscParams) osc_splits_.push_back(osc_.size());
-  osc_.push_back(static_cast<char>(byte));
+  for (std::size_t at = run.find(';'); at != std::string_view::npos && osc_splits_.size() + 1 < kMaxOscParams;
+       at = run.find(';', at + 1))
+    osc_splits_.push_back(osc_.size() + at);
+  osc_.append(run);
 }
 
 void Parser::osc_end(Handler& h, bool bel) {
@@ -221,6 +225,16 @@ std::size_t Parser::advance(Handler& h, std::string_view bytes) {
     if (state_ == State::Ground) {
       if (utf8_len_ == 0) {
         std::size_t j = i;
+        // Eight bytes at a time while all of them are printable ASCII.
+        while (j + 8 <= n) {
+          uint64_t x;
+          std::memcpy(&x, data + j, 8);
+          constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+          const uint64_t below_space = (x - kOnes * 0x20) & ~x & kHigh;
+          const uint64_t above_tilde = ((x + kOnes * (127 - 0x7E)) | x) & kHigh;
+          if (below_space | above_tilde) break;
+          j += 8;
+        }
         while (j < n && data[j] >= 0x20 && data[j] < 0x7F) ++j;
         if (j > i) {
           h.print_ascii(std::string_view(bytes.data() + i, j - i));
@@ -230,6 +244,17 @@ std::size_t Parser::advance(Handler& h, std::string_view bytes) {
       }
       const uint8_t b = data[i++];
       if (b >= 0x80) {
+        // A whole character in this chunk decodes at once; anything else
+        // goes through the byte-wise decoder.
+        const uint8_t need = utf8_len_ == 0 ? utf8_needed(b) : 0;
+        if (need > 0 && i + need <= n && utf8_continues(&b, 1, data[i]) &&
+            (need < 2 || (data[i + 1] & 0xC0) == 0x80) && (need < 3 || (data[i + 2] & 0xC0) == 0x80)) {
+          char32_t c = b & (0x3F >> need);
+          for (uint8_t k = 0; k < need; ++k) c = (c << 6) | (data[i + k] & 0x3F);
+          i += need;
+          emit_char(h, c);
+          continue;
+        }
         ground_utf8(h, b);
         continue;
       }
@@ -237,6 +262,10 @@ std::size_t Parser::advance(Handler& h, std::string_view bytes) {
       if (b == 0x1B) {
         clear_sequence();
         state_ = State::Escape;
+        if (i < n && data[i] == '[') {  // the usual CSI, one step sooner
+          ++i;
+          state_ = State::CsiEntry;
+        }
       } else if (b < 0x20) {
         h.execute(b);
       } else if (b == 0x7F) {
@@ -245,6 +274,28 @@ std::size_t Parser::advance(Handler& h, std::string_view bytes) {
         h.print(b);
       }
       continue;
+    }
+
+    if (state_ == State::OscString) {
+      // String bytes are taken in runs, up to the next control byte.
+      std::size_t j = i;
+      while (j < n && data[j] >= 0x20) ++j;
+      if (j > i) {
+        osc_put_run(std::string_view(bytes.data() + i, j - i));
+        i = j;
+        continue;
+      }
+    } else if (state_ == State::CsiEntry || state_ == State::CsiParam) {
+      // Parameter digits and separators, the bulk of a CSI.
+      const std::size_t j = i + params_.take_digits(data + i, data + n, param_started_, trailing_separator_);
+      if (j > i) {
+        state_ = State::CsiParam;
+        i = j;
+        continue;
+      }
+    } else if (state_ == State::SosPmApcString || state_ == State::DcsIgnore) {
+      while (i < n && data[i] != 0x1B && data[i] != 0x18 && data[i] != 0x1A) ++i;
+      if (i == n) break;
     }
 
     const uint8_t b = data[i++];
@@ -330,8 +381,6 @@ std::size_t Parser::advance(Handler& h, std::string_view bytes) {
         if (b == 0x07) {
           osc_end(h, true);
           state_ = State::Ground;
-        } else if (b >= 0x20) {
-          osc_put(b);
         }
         break;
     }

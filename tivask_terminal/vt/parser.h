@@ -76,7 +76,7 @@ class Parser {
   void ground_utf8(Handler& h, uint8_t byte);
   void flush_invalid_utf8(Handler& h);
   void emit_char(Handler& h, char32_t c);
-  void osc_put(uint8_t byte);
+  void osc_put_run(std::string_view run);
   void osc_end(Handler& h, bool bel);
   void string_terminated(Handler& h);
 
