@@ -10,6 +10,8 @@ namespace tivask::terminal {
 
 namespace {
 constexpr std::size_t kAdvanceSlice = 4096;
+// Held-back output beyond this gives up keeping the view anchored.
+constexpr std::size_t kSyncAnchorLimit = 0x100000;
 }  // namespace
 
 Term::Term(const TermConfig& config, std::size_t columns, std::size_t screen_lines, EventMailbox event_sink)
@@ -29,6 +31,7 @@ void Term::reset_tabs() {
 
 void Term::advance(Processor& processor, std::string_view bytes, NativeResultTracker* /*tracker*/) {
   while (!bytes.empty()) {
+    if (processor.sync_buffer_len() >= kSyncAnchorLimit) drop_redraw_anchor();
     std::string_view slice = bytes.substr(0, kAdvanceSlice);
     bytes.remove_prefix(slice.size());
     while (!slice.empty()) {
@@ -42,6 +45,7 @@ void Term::stop_sync(Processor& processor) { processor.end_sync(*this); }
 
 void Term::reset_state() {
   ++mode_generation_;
+  drop_redraw_anchor();
   discard_continuation();
   if (any(mode_, TermMode::ALT_SCREEN)) std::swap(grid_, inactive_grid_);
   cursor_style_.reset();
@@ -64,6 +68,7 @@ void Term::reset_state() {
 
 void Term::resize(uint16_t new_columns, uint16_t new_lines) {
   pinned_top_line_.reset();
+  drop_redraw_anchor();
   const std::size_t cols = std::max<std::size_t>(new_columns, 1);
   const std::size_t lines = std::max<std::size_t>(new_lines, 1);
   if (cols == columns() && lines == screen_lines()) {
@@ -128,6 +133,7 @@ void Term::resize(uint16_t new_columns, uint16_t new_lines) {
 
 void Term::scroll_viewport(Scroll scroll) {
   pinned_top_line_.reset();
+  drop_redraw_anchor();
   if (!any(mode_, TermMode::ALT_SCREEN)) {
     ++user_scrolls_;
     ++viewport_generation_;

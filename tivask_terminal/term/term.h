@@ -7,6 +7,7 @@
 // Every access happens under the pane's FairMutex.
 
 #include <array>
+#include <memory>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "tivask_terminal/sync/event_mailbox.h"
 #include "tivask_terminal/term/damage.h"
 #include "tivask_terminal/term/join_state.h"
+#include "tivask_terminal/term/redraw_anchor.h"
 #include "tivask_terminal/term/selection.h"
 #include "tivask_terminal/term/term_config.h"
 #include "tivask_terminal/term/term_mode.h"
@@ -81,6 +83,15 @@ struct LastPrinted {
   Line line;
   bool pending_wrap = false;
 };
+
+// An OSC 8 link as the program gave it.
+struct HyperlinkRequest {
+  std::optional<std::string> id;
+  std::string uri;
+};
+
+// The shared record of a link; links without an id get a process-unique one.
+std::shared_ptr<const Hyperlink> make_hyperlink(std::optional<std::string> id, std::string uri);
 
 class Term {
  public:
@@ -194,10 +205,11 @@ class Term {
   bool set_private_mode(uint16_t mode);
   void unset_private_mode(uint16_t mode);
 
-  // Hooks owned by later modules; these stand-ins ignore the request.
+  // Reports and requests towards the view.
   void osc_dispatch(const std::vector<std::string_view>& params, bool bel_terminated);
   void set_title(std::optional<std::string> title);
   void set_cursor_style(std::optional<CursorStyle> style);
+  void set_cursor_shape(CursorShape shape);
   void report_device_attributes(std::optional<uint8_t> intermediate);
   void report_device_status(uint16_t arg);
   void report_mode(uint16_t mode);
@@ -206,12 +218,25 @@ class Term {
   void request_text_area_size_pixels();
   void push_title();
   void pop_title();
+  const std::vector<std::optional<std::string>>& title_stack() const { return title_stack_; }
   void report_keyboard_mode();
   void set_keyboard_mode(uint8_t flags, uint16_t behaviour);
   void push_keyboard_mode(uint8_t flags);
   void pop_keyboard_modes(uint16_t count);
-  void capture_redraw_anchor() {}
-  void resolve_redraw_anchor() {}
+  const std::vector<uint8_t>& keyboard_mode_stack() const { return keyboard_mode_stack_; }
+  void set_hyperlink(std::optional<HyperlinkRequest> link);
+  void clipboard_store(uint8_t selector, std::string_view base64);
+  void clipboard_load(uint8_t selector, std::string_view terminator);
+  void request_color_report(std::string prefix, std::size_t index, std::string_view terminator);
+  void set_color(std::size_t index, Rgb color);
+  void reset_color(std::size_t index);
+
+  // Redraw anchor: keeps a scrolled-back view on its text across repaints.
+  void set_redraw_anchoring(bool on);
+  void capture_redraw_anchor();
+  void resolve_redraw_anchor();
+  void drop_redraw_anchor() { redraw_anchor_.rows.reset(); }
+  const RedrawAnchor& redraw_anchor() const { return redraw_anchor_; }
 
   // Ends grapheme joining: the next combining character starts afresh.
   void discard_continuation() {
@@ -237,6 +262,7 @@ class Term {
   void rotate_selection(LineRange range, int32_t delta);
   void drop_selection_if(Line first, Line last);
   void reset_tabs();
+  void set_keyboard_flags(uint8_t flags);
   std::size_t cursor_rel_line() const;
 
   Grid grid_;
@@ -264,6 +290,7 @@ class Term {
   std::optional<Line> pinned_top_line_;
   uint64_t viewport_generation_ = 0;
   uint64_t user_scrolls_ = 0;
+  RedrawAnchor redraw_anchor_;
   // Recently made extras records that only add combining characters.
   std::array<ExtrasRef, 16> zero_width_cache_;
   std::size_t zero_width_cache_next_ = 0;
