@@ -15,6 +15,7 @@
 #include "base/fd_io.h"
 #include "base/log.h"
 #include "base/thread.h"
+#include "tivask_terminal/side/pane_side_channels.h"
 #include "tivask_terminal/tty/boot_trace.h"
 
 namespace tivask::terminal {
@@ -75,6 +76,9 @@ template <class... Ts>
 struct Overloaded : Ts... {
   using Ts::operator()...;
 };
+// Clang 16 does not deduce aggregate bases on its own.
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 }  // namespace
 
@@ -92,7 +96,8 @@ EventLoop::EventLoop(std::unique_ptr<tty::Pty> pty, std::shared_ptr<tty::Poller>
       terminal_(std::move(terminal)),
       mailbox_(std::move(mailbox)),
       options_(std::move(options)),
-      output_(side_channels ? std::move(side_channels) : std::make_unique<NoSideChannels>()),
+      output_(side_channels ? std::move(side_channels) : std::make_unique<PaneSideChannels>(),
+              std::move(options_.native_result_classifier)),
       buffer_(kReadBufferSize) {
   output_.hook_token = std::move(options_.hook_token);
 }

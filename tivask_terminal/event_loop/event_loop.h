@@ -32,6 +32,8 @@ struct EventLoopOptions {
   // Append every byte handed to output processing to ./tivask.recording.
   bool record = false;
   std::optional<std::string> hook_token;
+  // Which command lines have their output captured as native results.
+  NativeResultClassifier native_result_classifier;
 };
 
 // Whether TIVASK_PTY_RECORD is set (any value); read once per process.
@@ -45,6 +47,7 @@ class EventLoop {
 
   EventLoop(std::unique_ptr<tty::Pty> pty, std::shared_ptr<tty::Poller> poller, EventLoopReceiver receiver,
             SharedTerm terminal, EventMailbox mailbox, EventLoopOptions options,
+            // Without side channels the pane gets the real ones (PaneSideChannels).
             std::unique_ptr<OutputSideChannels> side_channels = nullptr);
   ~EventLoop();
   EventLoop(const EventLoop&) = delete;

@@ -55,7 +55,7 @@ class ScriptedSideChannels : public NoSideChannels {
 
   std::vector<SideEvent> scan(std::string_view) override { return std::exchange(next_events, {}); }
   std::optional<ZmodemDirection> detect_zmodem(std::string_view) override { return std::exchange(next_zmodem, {}); }
-  bool prompt_start(Term& term) override {
+  bool prompt_start(Term& term, bool) override {
     screens_at_prompt.push_back(screen_text(term));
     return false;
   }

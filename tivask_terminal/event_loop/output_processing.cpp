@@ -5,27 +5,13 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "tivask_terminal/side/command_capture.h"
 #include "tivask_terminal/term/term.h"
 
 namespace tivask::terminal {
 namespace {
 
 constexpr std::string_view kTarget = "tivask_terminal::event_loop";
-
-void apply_user_variable(ShellIntegrationState& shell, const side::UserVariable& variable) {
-  if (variable.name == "mirvol_shell") {
-    if (shell.shell_name != variable.value) shell.pending_command.reset();
-    shell.shell_name = variable.value;
-  } else if (variable.name == "mirvol_command") {
-    const auto newline = variable.value.find('\n');
-    if (newline != std::string::npos && shell.shell_name &&
-        std::string_view(variable.value).substr(0, newline) == *shell.shell_name) {
-      shell.pending_command = variable.value.substr(newline + 1);
-    } else {
-      shell.pending_command.reset();
-    }
-  }
-}
 
 class SideEventHandler {
  public:
@@ -34,20 +20,39 @@ class SideEventHandler {
 
   void operator()(side::WorkingDirectory& event) { post(event::WorkingDirectory{std::move(event.path)}); }
   void operator()(side::PromptStart&) {
-    state_.shell.pending_command.reset();
-    if (state_.side->prompt_start(term_)) status_changed();
+    state_.native_results.clear_pending_command();
+    if (state_.side->prompt_start(term_, grid_current())) status_changed();
   }
-  void operator()(side::InputStart&) { state_.side->input_start(term_); }
+  void operator()(side::InputStart&) { state_.side->input_start(term_, grid_current()); }
   void operator()(side::CommandExecuted&) {
-    if (state_.side->command_executed(term_)) status_changed();
+    const bool current = grid_current();
+    if (state_.side->command_executed(term_, current)) status_changed();
+    state_.native_results.arm_capture(term_, current);
     post(event::CommandStarted{});
   }
   void operator()(side::CommandFinished& event) {
-    state_.side->command_finished(term_, event.exit_code);
+    capture_command_output(state_.native_results.take_pending(), term_, state_.inline_content, event.exit_code);
+    state_.inline_content.close_running();
+    state_.side->command_finished(term_, grid_current(), event.exit_code);
     post(event::CommandFinished{event.exit_code});
   }
+  void operator()(side::InlineView& event) {
+    state_.native_results.clear_pending_command();
+    // The message is placed at the cursor: the grid must be current.
+    if (state_.processor.sync_deadline()) stop_sync(state_, term_);
+    constexpr TermMode kMouseOrAlternate =
+        TermMode::ALT_SCREEN | TermMode::MOUSE_REPORT_CLICK | TermMode::MOUSE_MOTION | TermMode::MOUSE_DRAG;
+    if (any(term_.mode(), kMouseOrAlternate)) return;
+    const bool places_row = std::holds_alternative<view_message::Begin>(event.message) ||
+                            std::holds_alternative<view_message::Row>(event.message);
+    const auto& cursor = term_.grid().cursor.point;
+    if (places_row && cursor.column.value != 0) return;
+    if (auto link = build_inline_content(state_.inline_content, event.message)) {
+      link_inline_content(term_, cursor.line.value, link->entry, link->row);
+    }
+  }
   void operator()(side::UserVariable& event) {
-    apply_user_variable(state_.shell, event);
+    state_.native_results.note_user_variable(event.name, event.value);
     post(event::UserVariable{std::move(event.name), std::move(event.value)});
   }
   void operator()(side::Notification& event) { post(event::Notification{std::move(event.text)}); }
@@ -70,7 +75,7 @@ class SideEventHandler {
   void operator()(side::TerminalAction& action) {
     if (!action.run) return;
     const auto bytes = action.run(term_);
-    term_.advance(state_.processor, bytes);
+    term_.advance(state_.processor, bytes, &state_.native_results);
     injected_ += bytes.size();
   }
 
@@ -78,6 +83,8 @@ class SideEventHandler {
 
  private:
   void post(TerminalEvent event) { mailbox_.push(std::move(event)); }
+  // No synchronized update is holding output back.
+  bool grid_current() const { return !state_.processor.sync_deadline(); }
   // Status changes travel through the terminal's own sender, as the
   // terminal's other reports do.
   void status_changed() { term_.send_event(event::ProgramStatusChanged{}); }
@@ -108,11 +115,11 @@ std::size_t process_output(OutputState& state, Term& term, const EventMailbox& m
   std::size_t position = 0;
   for (auto& side_event : events) {
     const auto end = std::clamp(side_event.end, position, batch.size());
-    term.advance(state.processor, batch.substr(position, end - position));
+    term.advance(state.processor, batch.substr(position, end - position), &state.native_results);
     position = end;
     std::visit(handler, side_event.kind);
   }
-  term.advance(state.processor, batch.substr(position));
+  term.advance(state.processor, batch.substr(position), &state.native_results);
 
   if (zmodem) {
     log::info(kTarget, "cancelling unsupported ZMODEM {} session",

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "tivask_terminal/event_loop/side_event.h"
+#include "tivask_terminal/side/inline_content.h"
+#include "tivask_terminal/side/native_result_tracker.h"
 #include "tivask_terminal/sync/event_mailbox.h"
 #include "tivask_terminal/term/processor.h"
 #include "tivask_terminal/tty/window_size.h"
@@ -18,20 +20,17 @@ namespace tivask::terminal {
 
 class Term;
 
-// What the shell integration has announced.
-struct ShellIntegrationState {
-  std::optional<std::string> shell_name;
-  // The command line of the last "mirvol_command" report of that shell.
-  std::optional<std::string> pending_command;
-};
-
 struct OutputState {
-  explicit OutputState(std::unique_ptr<OutputSideChannels> side_channels = std::make_unique<NoSideChannels>())
-      : side(std::move(side_channels)) {}
+  explicit OutputState(std::unique_ptr<OutputSideChannels> side_channels = std::make_unique<NoSideChannels>(),
+                       NativeResultClassifier classifier = {})
+      : side(std::move(side_channels)), native_results(std::move(classifier)) {}
 
   Processor processor;
-  ShellIntegrationState shell;
   std::unique_ptr<OutputSideChannels> side;
+  // The shell integration's command reports and the capture they arm.
+  NativeResultTracker native_results;
+  // Inline content of view messages and captured commands.
+  InlineContentStore inline_content;
   // The pane's hook relay token; relay messages without it are dropped.
   std::optional<std::string> hook_token;
   // The latest full resize or window metrics.

@@ -126,24 +126,32 @@ TEST_F(OutputProcessingTest, CellSizeQueryWaitsForAWindowSize) {
 }
 
 TEST_F(OutputProcessingTest, ShellIntegrationKeepsTheCommandOfTheAnnouncedShell) {
+  state_.native_results = NativeResultTracker([](std::string_view, std::string_view command) {
+    return std::optional<NativeResultRequest>(NativeResultRequest{"text/plain", std::string(command)});
+  });
+  const auto candidate = [&] {
+    const auto& c = state_.native_results.candidate();
+    return c ? std::optional<std::string>(c->command) : std::nullopt;
+  };
   const auto report = [&](std::string name, std::string value) {
     side().next_events = {SideEvent{0, side::UserVariable{std::move(name), std::move(value)}}};
     feed("");
   };
   report("mirvol_shell", "bash:1");
   report("mirvol_command", "bash:1\nls -la");
-  EXPECT_EQ(state_.shell.pending_command, "ls -la");
+  EXPECT_EQ(candidate(), "ls -la");
   // Another shell's report clears it.
   report("mirvol_command", "zsh:2\nls");
-  EXPECT_EQ(state_.shell.pending_command, std::nullopt);
+  EXPECT_EQ(candidate(), std::nullopt);
   report("mirvol_command", "bash:1\ngit status");
   report("mirvol_shell", "zsh:2");
-  EXPECT_EQ(state_.shell.pending_command, std::nullopt);
+  EXPECT_EQ(candidate(), std::nullopt);
   // A prompt start drops it too.
   report("mirvol_command", "zsh:2\nmake");
+  EXPECT_EQ(candidate(), "make");
   side().next_events = {SideEvent{0, side::PromptStart{}}};
   feed("");
-  EXPECT_EQ(state_.shell.pending_command, std::nullopt);
+  EXPECT_EQ(candidate(), std::nullopt);
 }
 
 }  // namespace

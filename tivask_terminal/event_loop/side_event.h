@@ -13,6 +13,9 @@
 #include <variant>
 #include <vector>
 
+#include "tivask_terminal/side/agent_state.h"
+#include "tivask_terminal/side/view_message.h"
+#include "tivask_terminal/side/zmodem.h"
 #include "tivask_terminal/sync/event_mailbox.h"
 #include "tivask_terminal/tty/window_size.h"
 
@@ -42,9 +45,9 @@ struct Progress {
   std::optional<std::uint8_t> progress;
 };
 struct AgentStateQuery {};
-// A state report, applied by the agent-state module.
+// A set or clear report for the program-status store.
 struct AgentStateReport {
-  std::string report;
+  terminal::AgentStateReport report;
 };
 struct FullReset {};
 struct HookRelay {
@@ -52,6 +55,10 @@ struct HookRelay {
   std::string body;
 };
 struct CellSizeQuery {};
+// A message of a program that streams inline content.
+struct InlineView {
+  ViewMessage message;
+};
 // A query the scanner answers itself; the reply goes back to the shell.
 struct ReadyReply {
   std::string text;
@@ -68,14 +75,12 @@ using SideEventKind =
     std::variant<side::WorkingDirectory, side::PromptStart, side::InputStart, side::CommandExecuted,
                  side::CommandFinished, side::UserVariable, side::Notification, side::Progress, side::AgentStateQuery,
                  side::AgentStateReport, side::FullReset, side::HookRelay, side::CellSizeQuery, side::ReadyReply,
-                 side::TerminalAction>;
+                 side::TerminalAction, side::InlineView>;
 
 struct SideEvent {
   std::size_t end = 0;  // offset in the batch just past the sequence
   SideEventKind kind;
 };
-
-enum class ZmodemDirection : std::uint8_t { Upload = 0, Download = 1 };
 
 // The side channels of one pane's output. Partial sequences carry over
 // between batches inside the implementation.
@@ -86,14 +91,14 @@ class OutputSideChannels {
   virtual std::vector<SideEvent> scan(std::string_view batch) = 0;
   virtual std::optional<ZmodemDirection> detect_zmodem(std::string_view batch) = 0;
 
-  // Terminal-side effects of the marks (agent states, reading marks, prompt
-  // lines, command capture). Called with the terminal locked.
-  // Returns true when the agent-state list changed.
-  virtual bool prompt_start(Term& term) = 0;
-  virtual void input_start(Term& term) = 0;
-  virtual bool command_executed(Term& term) = 0;
-  virtual void command_finished(Term& term, std::optional<std::int32_t> exit_code) = 0;
-  virtual bool apply_agent_report(Term& term, std::string_view report) = 0;
+  // Terminal-side effects of the marks (agent states, reading marks). Called
+  // with the terminal locked; `grid_current` is false while a synchronized
+  // update holds output back. Returns true when the agent-state list changed.
+  virtual bool prompt_start(Term& term, bool grid_current) = 0;
+  virtual void input_start(Term& term, bool grid_current) = 0;
+  virtual bool command_executed(Term& term, bool grid_current) = 0;
+  virtual void command_finished(Term& term, bool grid_current, std::optional<std::int32_t> exit_code) = 0;
+  virtual bool apply_agent_report(Term& term, const terminal::AgentStateReport& report) = 0;
   // Whether any agent has reported a state (progress reports stop then).
   virtual bool agent_reported(const Term& term) const = 0;
   // Returns true when the agent list had its reported mark.
@@ -107,17 +112,17 @@ class OutputSideChannels {
   virtual void window_size_changed(tty::WindowSize size) = 0;
 };
 
-// The stand-in until the scanner and the shell-mark modules exist: it finds
-// nothing and changes nothing.
+// Finds nothing and changes nothing (tests, and output that needs no side
+// channels).
 class NoSideChannels : public OutputSideChannels {
  public:
   std::vector<SideEvent> scan(std::string_view) override { return {}; }
   std::optional<ZmodemDirection> detect_zmodem(std::string_view) override { return std::nullopt; }
-  bool prompt_start(Term&) override { return false; }
-  void input_start(Term&) override {}
-  bool command_executed(Term&) override { return false; }
-  void command_finished(Term&, std::optional<std::int32_t>) override {}
-  bool apply_agent_report(Term&, std::string_view) override { return false; }
+  bool prompt_start(Term&, bool) override { return false; }
+  void input_start(Term&, bool) override {}
+  bool command_executed(Term&, bool) override { return false; }
+  void command_finished(Term&, bool, std::optional<std::int32_t>) override {}
+  bool apply_agent_report(Term&, const terminal::AgentStateReport&) override { return false; }
   bool agent_reported(const Term&) const override { return false; }
   bool full_reset(Term&) override { return false; }
   bool shell_exited(Term&) override { return false; }

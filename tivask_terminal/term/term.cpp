@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "tivask_terminal/term/log_targets.h"
+#include "tivask_terminal/side/native_result_tracker.h"
 #include "tivask_terminal/term/processor.h"
 
 namespace tivask::terminal {
@@ -29,7 +30,8 @@ void Term::reset_tabs() {
   for (std::size_t i = 0; i < tabs_.size(); i += 8) tabs_[i] = true;
 }
 
-void Term::advance(Processor& processor, std::string_view bytes, NativeResultTracker* /*tracker*/) {
+void Term::advance(Processor& processor, std::string_view bytes, NativeResultTracker* tracker) {
+  parsing_output_ = true;
   while (!bytes.empty()) {
     if (processor.sync_buffer_len() >= kSyncAnchorLimit) drop_redraw_anchor();
     std::string_view slice = bytes.substr(0, kAdvanceSlice);
@@ -38,14 +40,34 @@ void Term::advance(Processor& processor, std::string_view bytes, NativeResultTra
       const std::size_t consumed = processor.feed(*this, slice);
       slice.remove_prefix(std::min(consumed, slice.size()));
     }
+    if (tracker) tracker->drop_if_invalid(*this);
   }
+  parsing_output_ = false;
 }
 
-void Term::stop_sync(Processor& processor) { processor.end_sync(*this); }
+void Term::stop_sync(Processor& processor) {
+  parsing_output_ = true;
+  processor.end_sync(*this);
+  parsing_output_ = false;
+}
+
+ReadingPosition Term::reading_cursor() const {
+  const auto& cursor = grid_.cursor;
+  const uint64_t line = first_screen_absolute_line() + static_cast<uint64_t>(std::max(cursor.point.line.value, 0));
+  return ReadingPosition{line, cursor.pending_wrap ? columns() : cursor.point.column.value};
+}
+
+Grid& Term::grid_for_inline_content() {
+  discard_continuation();
+  next_reading_epoch();
+  grid_.raw.strip_attachments = true;
+  return grid_;
+}
 
 void Term::reset_state() {
   ++mode_generation_;
   drop_redraw_anchor();
+  if (!parsing_output_ && program_status_.clear_all()) send_event(event::ProgramStatusChanged{});
   discard_continuation();
   if (any(mode_, TermMode::ALT_SCREEN)) std::swap(grid_, inactive_grid_);
   cursor_style_.reset();
@@ -53,6 +75,7 @@ void Term::reset_state() {
   active_charset_ = 0;
   grid_.reset();
   inactive_grid_.reset();
+  next_reading_epoch();
   scroll_region_ = LineRange{Line(0), Line(static_cast<int32_t>(screen_lines()))};
   reset_tabs();
   title_stack_.clear();
@@ -78,6 +101,7 @@ void Term::resize(uint16_t new_columns, uint16_t new_lines) {
   discard_continuation();
   log::debug(log_target::kTerm, "New num_cols is {} and num_lines is {}", cols, lines);
   ++mode_generation_;
+  next_reading_epoch();
 
   // Without reflow: keep the rows nearest the cursor, cut or pad each row.
   for (Grid* g : {&grid_, &inactive_grid_}) {

@@ -17,6 +17,8 @@
 
 #include "tivask_terminal/grid/grid.h"
 #include "tivask_terminal/grid/index.h"
+#include "tivask_terminal/side/program_status.h"
+#include "tivask_terminal/side/reading_model.h"
 #include "tivask_terminal/sync/event_mailbox.h"
 #include "tivask_terminal/term/damage.h"
 #include "tivask_terminal/term/join_state.h"
@@ -103,6 +105,8 @@ class Term {
   Term(const TermConfig& config, std::size_t columns, std::size_t screen_lines, EventMailbox event_sink);
 
   // Runs one chunk of shell output through the escape-sequence dispatch.
+  // The tracker's pending capture is dropped when the output restructures
+  // rows or switches to a full-screen mode.
   void advance(Processor& processor, std::string_view bytes, NativeResultTracker* tracker = nullptr);
   // Ends a pending synchronized update by replaying what it held back.
   void stop_sync(Processor& processor);
@@ -148,6 +152,25 @@ class Term {
   uint64_t user_scrolls() const { return user_scrolls_; }
   const EventMailbox& event_sink() const { return event_sink_; }
   void send_event(TerminalEvent event) const { event_sink_.push(std::move(event)); }
+
+  // Agent and program state reports.
+  ProgramStatusStore& program_status() { return program_status_; }
+  const ProgramStatusStore& program_status() const { return program_status_; }
+
+  // The reading model of recent commands.
+  const ReadingModel& reading() const { return reading_; }
+  ReadingModel& reading() { return reading_; }
+  void next_reading_epoch() { reading_.next_epoch(); }
+  // The cursor as a reading position: the column count while a wrap is pending.
+  ReadingPosition reading_cursor() const;
+  // Absolute line of screen row 0; lines below `dropped_lines` left the grid.
+  uint64_t first_screen_absolute_line() const { return grid_.dropped_lines() + grid_.history_size(); }
+  ReadingResult<ReadingRead> read_range(const ReadingRange& range, std::optional<ReadingPosition> resume,
+                                        std::size_t cell_limit, std::size_t byte_limit) const;
+
+  // The grid, for rows to be linked to inline content: the rows change
+  // meaning, so positions taken before stop being valid.
+  Grid& grid_for_inline_content();
 
   // ---- Operations of the escape-sequence dispatch ----
 
@@ -291,6 +314,11 @@ class Term {
   uint64_t viewport_generation_ = 0;
   uint64_t user_scrolls_ = 0;
   RedrawAnchor redraw_anchor_;
+  ProgramStatusStore program_status_;
+  // While output is parsed, a full reset leaves the store to the event loop,
+  // which empties it in stream order.
+  bool parsing_output_ = false;
+  ReadingModel reading_;
   // Recently made extras records that only add combining characters.
   std::array<ExtrasRef, 16> zero_width_cache_;
   std::size_t zero_width_cache_next_ = 0;

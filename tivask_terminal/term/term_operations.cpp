@@ -433,6 +433,7 @@ void Term::clear_screen(ClearMode mode) {
       break;
     }
     case ClearMode::Saved: {
+      next_reading_epoch();
       if (history_size() > 0) {
         grid_.clear_history();
         vi_mode_cursor_.line = Line(std::clamp(vi_mode_cursor_.line.value, 0, lines - 1));
@@ -462,6 +463,7 @@ void Term::swap_alternate_screen() {
   ++mode_generation_;
   drop_redraw_anchor();
   discard_continuation();
+  next_reading_epoch();
   const bool entering = !any(mode_, TermMode::ALT_SCREEN);
   if (entering) {
     inactive_grid_.cursor = grid_.cursor;
