@@ -60,6 +60,12 @@ class Grid {
     return dropped_lines_ + history_size() + static_cast<int64_t>(line.value);
   }
 
+  // New size. With `reflow` wrapped rows are re-joined and re-split at the
+  // new width; with `anchored` a height change follows the written rows
+  // rather than the cursor alone. `dropped_lines` never changes, so the
+  // absolute number of a row that keeps its place stays the same.
+  void resize(bool reflow, bool anchored, std::size_t lines, std::size_t columns);
+
   void scroll_up(LineRange region, std::size_t positions);
   void scroll_down(LineRange region, std::size_t positions);
   void increase_scroll_limit(std::size_t count);
@@ -84,6 +90,19 @@ class Grid {
   void add_dropped_lines(uint64_t n) { dropped_lines_ += n; }
 
  private:
+  // Where the cursor stands in its text before a width change.
+  struct TextPosition {
+    std::size_t offset = 0;       // cells from the start of the cursor's logical line
+    std::size_t lines_below = 0;  // logical lines that end below it on the screen
+  };
+  std::optional<TextPosition> take_text_position();
+  void restore_text_position(const TextPosition& position);
+  // The cursor moved back n cells at width w, not above line 0.
+  Point sub_on_screen(Point p, std::size_t n, std::size_t w) const;
+  void grow_lines(bool anchored, std::size_t lines);
+  void shrink_lines(bool anchored, std::size_t lines);
+  void grow_columns(bool reflow, std::size_t columns);
+  void shrink_columns(bool reflow, std::size_t columns);
   Point clamp_to_boundary(int64_t line, int64_t column, Boundary boundary) const;
 
   std::size_t columns_;

@@ -112,8 +112,11 @@ class Term {
   void stop_sync(Processor& processor);
   // The full reset (RIS).
   void reset_state();
-  // New screen size. Contents are cut or padded, not reflowed.
+  // New screen size; the primary screen reflows its wrapped rows.
   void resize(uint16_t columns, uint16_t screen_lines);
+  // Moves the screen so that the cursor stands on `row`, the row on which the
+  // pseudo-console host says its cursor is after a resize.
+  void align_cursor_row(int32_t row);
   void scroll_viewport(Scroll scroll);
 
   // Dimensions of the active screen.
