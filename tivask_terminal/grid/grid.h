@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "tivask_terminal/grid/cell.h"
 #include "tivask_terminal/grid/index.h"
@@ -65,6 +66,11 @@ class Grid {
   // rather than the cursor alone. `dropped_lines` never changes, so the
   // absolute number of a row that keeps its place stays the same.
   void resize(bool reflow, bool anchored, std::size_t lines, std::size_t columns);
+
+  // Puts saved rows (oldest first, at most `saved_columns` cells each) above
+  // the history, reflowed to the current width; what does not fit is lost.
+  // The absolute numbers of the rows already there grow by the rows inserted.
+  void restore_history(std::size_t saved_columns, std::vector<std::vector<Cell>> rows);
 
   void scroll_up(LineRange region, std::size_t positions);
   void scroll_down(LineRange region, std::size_t positions);

@@ -79,6 +79,7 @@ void Term::reset_state() {
   scroll_region_ = LineRange{Line(0), Line(static_cast<int32_t>(screen_lines()))};
   reset_tabs();
   title_stack_.clear();
+  prompt_ = PromptTracking{};
   title_.reset();
   selection_.reset();
   vi_mode_cursor_ = Point();
@@ -118,6 +119,8 @@ void Term::resize(uint16_t new_columns, uint16_t new_lines) {
   inactive_grid_.resize(alt, anchored && alt, lines, cols);
 
   next_reading_epoch();
+  prompt_.input_start.reset();
+  prompt_.prompt_lines.clear();
   if (cols == old_cols) {
     rotate_selection(LineRange{Line(0), Line(static_cast<int32_t>(std::max(lines, old_lines)))}, delta);
   } else {

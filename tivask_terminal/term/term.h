@@ -21,7 +21,9 @@
 #include "tivask_terminal/side/reading_model.h"
 #include "tivask_terminal/sync/event_mailbox.h"
 #include "tivask_terminal/term/damage.h"
+#include "tivask_terminal/grid/history_snapshot.h"
 #include "tivask_terminal/term/join_state.h"
+#include "tivask_terminal/term/prompt_tracking.h"
 #include "tivask_terminal/term/redraw_anchor.h"
 #include "tivask_terminal/term/selection.h"
 #include "tivask_terminal/term/term_config.h"
@@ -257,6 +259,22 @@ class Term {
   void set_color(std::size_t index, Rgb color);
   void reset_color(std::size_t index);
 
+  // Shell marks as the event loop reports them, for the history snapshot.
+  void note_prompt_start();  // applies a pending history first
+  void note_command_start();
+  void note_command_executed();
+  void note_command_finished();
+  PromptTracking& prompt_tracking() { return prompt_; }
+  const PromptTracking& prompt_tracking() const { return prompt_; }
+  // Where the current prompt begins, when the shell sits idle at it and the
+  // history above it may be saved.
+  std::optional<Line> history_anchor() const;
+  // The rows above the prompt, newest first until `budget` bytes are used.
+  std::optional<HistorySnapshot> snapshot_history(uint64_t budget) const;
+  // A saved history, inserted at the next prompt or history clear.
+  void set_pending_history(HistorySnapshot snapshot);
+  bool has_pending_history() const { return pending_history_.has_value(); }
+
   // Redraw anchor: keeps a scrolled-back view on its text across repaints.
   void set_redraw_anchoring(bool on);
   void capture_redraw_anchor();
@@ -289,6 +307,7 @@ class Term {
   void drop_selection_if(Line first, Line last);
   void reset_tabs();
   void set_keyboard_flags(uint8_t flags);
+  void apply_pending_history();
   std::size_t cursor_rel_line() const;
 
   Grid grid_;
@@ -317,6 +336,8 @@ class Term {
   uint64_t viewport_generation_ = 0;
   uint64_t user_scrolls_ = 0;
   RedrawAnchor redraw_anchor_;
+  PromptTracking prompt_;
+  std::optional<HistorySnapshot> pending_history_;
   ProgramStatusStore program_status_;
   // While output is parsed, a full reset leaves the store to the event loop,
   // which empties it in stream order.

@@ -440,6 +440,7 @@ void Term::clear_screen(ClearMode mode) {
         if (selection_ && std::min(selection_->start.point.line, selection_->end.point.line).value < 0)
           selection_.reset();
       }
+      apply_pending_history();
       break;
     }
   }
