@@ -118,7 +118,8 @@ void Grid::shrink_columns(bool reflow, std::size_t w) {
         out.push_back(std::move(row));
         break;
       }
-      if (row.size() == w && row.last().has(CellFlags::WIDE_CHAR)) {
+      // A wide character never splits; a single column cannot hold it at all.
+      if (w >= 2 && row.size() == w && row.last().has(CellFlags::WIDE_CHAR)) {
         row.raise_occ(w);
         cut.insert(cut.begin(), std::move(row.raw(w - 1)));
         row.raw(w - 1) = leading_spacer();

@@ -257,3 +257,33 @@ TEST(Resize, AlignCursorRowMovesTheScreen) {
 
 }  // namespace
 }  // namespace tivask::terminal
+
+namespace tivask::terminal {
+namespace {
+
+// A single column cannot hold a wide character; shrinking to it must end
+// and keep the characters for a wider screen.
+TEST(ResizeEdges, WideCharactersSurviveASingleColumn) {
+  testing::TermHarness h(10, 4, 50);
+  h.feed("a\u4e2db\u6587");
+  h.term.resize(1, 4);
+  EXPECT_EQ(h.term.columns(), 1u);
+  h.term.resize(10, 4);
+  // Every character is still there, in order (the row breaks may differ).
+  std::string text = all_rows(h.term);
+  std::erase(text, '\n');
+  std::erase(text, '+');
+  EXPECT_EQ(text, "a\u4e2db\u6587");
+}
+
+TEST(ResizeEdges, AlignCursorRowIgnoresRowsOffTheScreen) {
+  testing::TermHarness h(20, 5);
+  h.feed("x\r\ny");
+  for (int32_t row : {-1, 5, 6}) {
+    h.term.align_cursor_row(row);
+    EXPECT_EQ(h.cursor().line.value, 1) << row;
+  }
+}
+
+}  // namespace
+}  // namespace tivask::terminal

@@ -142,7 +142,8 @@ void Term::align_cursor_row(int32_t target) {
   if (any(mode_, TermMode::ALT_SCREEN) || line < 0 || target == line) return;
   const int32_t lines = static_cast<int32_t>(screen_lines());
   const int32_t distance = target > line ? target - line : line - target;
-  if (distance >= lines) return;
+  // A row off the screen would put the cursor there.
+  if (distance >= lines || target < 0 || target >= lines) return;
   discard_continuation();
   if (selection_) {
     for (SelectionAnchor* a : {&selection_->start, &selection_->end})
