@@ -66,6 +66,18 @@ TEST(RedrawAnchor, NoReanchoringUnlessEverythingWasRepainted) {
   }
 }
 
+TEST(RedrawAnchor, AnUpdateEndedEarlyDoesNotReanchor) {
+  TermHarness h(80, 24);
+  h.feed(numbered_lines(200));
+  h.term.scroll_viewport(Scroll{Scroll::Kind::Delta, 50});
+  h.term.set_redraw_anchoring(true);
+  h.feed("\x1b[?2026h\x1b[2J\x1b[3J\x1b[H" + numbered_lines(200));
+  EXPECT_TRUE(h.term.redraw_anchor().rows);
+  h.term.stop_sync(h.processor);  // the event loop's time-out
+  EXPECT_EQ(h.term.grid().display_offset(), 0u);
+  EXPECT_FALSE(h.term.redraw_anchor().window_open);
+}
+
 TEST(RedrawAnchor, CaptureNeedsAScrolledBackViewOfPlainRows) {
   TermHarness bottom(80, 24);
   bottom.term.set_redraw_anchoring(true);

@@ -46,6 +46,8 @@ void Term::advance(Processor& processor, std::string_view bytes, NativeResultTra
 }
 
 void Term::stop_sync(Processor& processor) {
+  // An update ended early is not a whole repaint: the view stays put.
+  drop_redraw_anchor();
   parsing_output_ = true;
   processor.end_sync(*this);
   parsing_output_ = false;
