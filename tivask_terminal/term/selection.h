@@ -28,7 +28,30 @@ struct Selection {
     const Line hi = start.point.line < end.point.line ? end.point.line : start.point.line;
     return hi >= first && lo <= last;
   }
-  bool is_empty() const { return start.point == end.point && start.side == end.side && kind != SelectionKind::Block; }
+  // Whether the selection covers no cell: the two anchors meet between the
+  // same two cells. Semantic and line selections always cover their word or line.
+  bool is_empty() const {
+    switch (kind) {
+      case SelectionKind::Semantic:
+      case SelectionKind::Lines: return false;
+      case SelectionKind::Simple: {
+        const bool ordered = start.point < end.point || (start.point == end.point && start.side <= end.side);
+        const SelectionAnchor& a = ordered ? start : end;
+        const SelectionAnchor& b = ordered ? end : start;
+        if (a.point == b.point && a.side == b.side) return true;
+        return a.point.line == b.point.line && a.side == Side::Right && b.side == Side::Left &&
+               b.point.column.value == a.point.column.value + 1;
+      }
+      case SelectionKind::Block: {
+        const uint32_t s = start.point.column.value;
+        const uint32_t e = end.point.column.value;
+        if (s == e && start.side == end.side) return true;
+        if (e == s + 1 && start.side == Side::Right && end.side == Side::Left) return true;
+        return s == e + 1 && start.side == Side::Left && end.side == Side::Right;
+      }
+    }
+    return false;
+  }
 };
 
 }  // namespace tivask::terminal

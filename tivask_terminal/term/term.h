@@ -7,9 +7,9 @@
 // Every access happens under the pane's FairMutex.
 
 #include <array>
-#include <memory>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +33,9 @@
 namespace tivask::terminal {
 
 class Processor;
+namespace graphics {
+class ImageRequestRegistry;
+}
 // The event loop's native-result tracker; the inline content module defines it.
 class NativeResultTracker;
 
@@ -150,6 +153,9 @@ class Term {
   void set_vi_mode_cursor(Point p) { vi_mode_cursor_ = p; }
   void set_vi_mode(bool on) { on ? (mode_ |= TermMode::VI) : (mode_ &= ~TermMode::VI); }
   uint64_t viewport_generation() const { return viewport_generation_; }
+  // The line the native-result viewport keeps at the top of the view.
+  std::optional<Line> pinned_top_line() const { return pinned_top_line_; }
+  void set_pinned_top_line(std::optional<Line> line) { pinned_top_line_ = line; }
   // Set by the pane start when the pseudo-console already answered the
   // first primary device attributes query; the next one is not answered.
   bool suppress_next_da1() const { return suppress_next_da1_; }
@@ -157,6 +163,8 @@ class Term {
   uint64_t user_scrolls() const { return user_scrolls_; }
   const EventMailbox& event_sink() const { return event_sink_; }
   void send_event(TerminalEvent event) const { event_sink_.push(std::move(event)); }
+  // Image requests waiting for their place in the stream.
+  graphics::ImageRequestRegistry& image_requests() { return *image_requests_; }
 
   // Agent and program state reports.
   ProgramStatusStore& program_status() { return program_status_; }
@@ -282,6 +290,10 @@ class Term {
   void drop_redraw_anchor() { redraw_anchor_.rows.reset(); }
   const RedrawAnchor& redraw_anchor() const { return redraw_anchor_; }
 
+  // Breaks up the double-width pair the cursor cell belongs to, as a write
+  // into that cell does.
+  void split_wide_pair_at_cursor();
+
   // Ends grapheme joining: the next combining character starts afresh.
   void discard_continuation() {
     join_state_.reset();
@@ -338,6 +350,7 @@ class Term {
   RedrawAnchor redraw_anchor_;
   PromptTracking prompt_;
   std::optional<HistorySnapshot> pending_history_;
+  std::shared_ptr<graphics::ImageRequestRegistry> image_requests_;
   ProgramStatusStore program_status_;
   // While output is parsed, a full reset leaves the store to the event loop,
   // which empties it in stream order.

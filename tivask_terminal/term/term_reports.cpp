@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "base/utf8.h"
+#include "tivask_terminal/graphics/image_title.h"
 #include "tivask_terminal/side/base64.h"
 #include "tivask_terminal/term/log_targets.h"
 #include "tivask_terminal/term/term.h"
@@ -72,6 +73,8 @@ std::shared_ptr<const Hyperlink> make_hyperlink(std::optional<std::string> id, s
 }
 
 void Term::set_title(std::optional<std::string> title) {
+  // Image requests arrive in the stream as titles.
+  if (title && graphics::run_image_title(*this, *title)) return;
   title_ = std::move(title);
   if (title_) {
     send_event(event::Title{*title_});

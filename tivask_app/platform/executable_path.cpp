@@ -1,0 +1,14 @@
+#include "tivask_app/platform/executable_path.h"
+
+#include <system_error>
+
+namespace tivask {
+
+std::optional<std::filesystem::path> current_executable_path() {
+  std::error_code ec;
+  auto path = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec || path.empty()) return std::nullopt;
+  return path;
+}
+
+}  // namespace tivask
