@@ -21,10 +21,15 @@ class SideEventHandler {
   void operator()(side::WorkingDirectory& event) { post(event::WorkingDirectory{std::move(event.path)}); }
   void operator()(side::PromptStart&) {
     state_.native_results.clear_pending_command();
+    term_.note_prompt_start();
     if (state_.side->prompt_start(term_, grid_current())) status_changed();
   }
-  void operator()(side::InputStart&) { state_.side->input_start(term_, grid_current()); }
+  void operator()(side::InputStart&) {
+    term_.note_command_start();
+    state_.side->input_start(term_, grid_current());
+  }
   void operator()(side::CommandExecuted&) {
+    term_.note_command_executed();
     const bool current = grid_current();
     if (state_.side->command_executed(term_, current)) status_changed();
     state_.native_results.arm_capture(term_, current);
@@ -33,6 +38,7 @@ class SideEventHandler {
   void operator()(side::CommandFinished& event) {
     capture_command_output(state_.native_results.take_pending(), term_, state_.inline_content, event.exit_code);
     state_.inline_content.close_running();
+    term_.note_command_finished();
     state_.side->command_finished(term_, grid_current(), event.exit_code);
     post(event::CommandFinished{event.exit_code});
   }

@@ -156,3 +156,28 @@ TEST_F(OutputProcessingTest, ShellIntegrationKeepsTheCommandOfTheAnnouncedShell)
 
 }  // namespace
 }  // namespace tivask::terminal
+
+namespace tivask::terminal {
+namespace {
+
+TEST(OutputProcessingShellMarks, PromptMarksReachTheTerminalForTheHistorySnapshot) {
+  auto channel = EventMailbox::channel();
+  Term term(TermConfig{}, 20, 4, channel.first);
+  OutputState state(std::make_unique<test::ScriptedSideChannels>());
+  auto& side = static_cast<test::ScriptedSideChannels&>(*state.side);
+  HistorySnapshot pending;
+  pending.columns = 20;
+  pending.rows = {std::vector<Cell>(3)};
+  term.set_pending_history(std::move(pending));
+
+  side.next_events = {SideEvent{8, side::PromptStart{}}, SideEvent{10, side::InputStart{}}};
+  process_output(state, term, channel.first, "output\r\n$ ");
+  EXPECT_FALSE(term.has_pending_history());
+  EXPECT_TRUE(term.history_anchor());
+  side.next_events = {SideEvent{4, side::CommandExecuted{}}};
+  process_output(state, term, channel.first, "ls\r\n");
+  EXPECT_FALSE(term.history_anchor());
+}
+
+}  // namespace
+}  // namespace tivask::terminal

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "tivask_terminal/grid/cell.h"
 #include "tivask_terminal/grid/index.h"
@@ -60,6 +61,17 @@ class Grid {
     return dropped_lines_ + history_size() + static_cast<int64_t>(line.value);
   }
 
+  // New size. With `reflow` wrapped rows are re-joined and re-split at the
+  // new width; with `anchored` a height change follows the written rows
+  // rather than the cursor alone. `dropped_lines` never changes, so the
+  // absolute number of a row that keeps its place stays the same.
+  void resize(bool reflow, bool anchored, std::size_t lines, std::size_t columns);
+
+  // Puts saved rows (oldest first, at most `saved_columns` cells each) above
+  // the history, reflowed to the current width; what does not fit is lost.
+  // The absolute numbers of the rows already there grow by the rows inserted.
+  void restore_history(std::size_t saved_columns, std::vector<std::vector<Cell>> rows);
+
   void scroll_up(LineRange region, std::size_t positions);
   void scroll_down(LineRange region, std::size_t positions);
   void increase_scroll_limit(std::size_t count);
@@ -84,6 +96,19 @@ class Grid {
   void add_dropped_lines(uint64_t n) { dropped_lines_ += n; }
 
  private:
+  // Where the cursor stands in its text before a width change.
+  struct TextPosition {
+    std::size_t offset = 0;       // cells from the start of the cursor's logical line
+    std::size_t lines_below = 0;  // logical lines that end below it on the screen
+  };
+  std::optional<TextPosition> take_text_position();
+  void restore_text_position(const TextPosition& position);
+  // The cursor moved back n cells at width w, not above line 0.
+  Point sub_on_screen(Point p, std::size_t n, std::size_t w) const;
+  void grow_lines(bool anchored, std::size_t lines);
+  void shrink_lines(bool anchored, std::size_t lines);
+  void grow_columns(bool reflow, std::size_t columns);
+  void shrink_columns(bool reflow, std::size_t columns);
   Point clamp_to_boundary(int64_t line, int64_t column, Boundary boundary) const;
 
   std::size_t columns_;

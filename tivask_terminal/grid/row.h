@@ -38,6 +38,15 @@ class Row {
   void reset(const Cell& templ);
   bool is_clear() const;
 
+  // Resize helpers. `shrink` cuts the row to `columns` cells and returns the
+  // cut-off cells without trailing empty ones (but at least
+  // min(cut, keep - columns) of them); empty when nothing was cut.
+  std::vector<Cell> shrink(std::size_t columns, std::size_t keep);
+  void grow(std::size_t columns);
+  std::vector<Cell> front_split_off(std::size_t n);
+  void append(std::vector<Cell>&& cells);
+  void prepend(std::vector<Cell>&& cells);
+
   std::vector<Cell>& cells() { return cells_; }
   const std::vector<Cell>& cells() const { return cells_; }
 

@@ -12,6 +12,8 @@ namespace tivask::terminal {
 
 namespace {
 constexpr std::size_t kAdvanceSlice = 4096;
+// Held-back output beyond this gives up keeping the view anchored.
+constexpr std::size_t kSyncAnchorLimit = 0x100000;
 }  // namespace
 
 Term::Term(const TermConfig& config, std::size_t columns, std::size_t screen_lines, EventMailbox event_sink)
@@ -33,6 +35,7 @@ void Term::reset_tabs() {
 void Term::advance(Processor& processor, std::string_view bytes, NativeResultTracker* tracker) {
   parsing_output_ = true;
   while (!bytes.empty()) {
+    if (processor.sync_buffer_len() >= kSyncAnchorLimit) drop_redraw_anchor();
     std::string_view slice = bytes.substr(0, kAdvanceSlice);
     bytes.remove_prefix(slice.size());
     while (!slice.empty()) {
@@ -45,6 +48,8 @@ void Term::advance(Processor& processor, std::string_view bytes, NativeResultTra
 }
 
 void Term::stop_sync(Processor& processor) {
+  // An update ended early is not a whole repaint: the view stays put.
+  drop_redraw_anchor();
   parsing_output_ = true;
   processor.end_sync(*this);
   parsing_output_ = false;
@@ -65,6 +70,7 @@ Grid& Term::grid_for_inline_content() {
 
 void Term::reset_state() {
   ++mode_generation_;
+  drop_redraw_anchor();
   if (!parsing_output_ && program_status_.clear_all()) send_event(event::ProgramStatusChanged{});
   discard_continuation();
   if (any(mode_, TermMode::ALT_SCREEN)) std::swap(grid_, inactive_grid_);
@@ -77,6 +83,7 @@ void Term::reset_state() {
   scroll_region_ = LineRange{Line(0), Line(static_cast<int32_t>(screen_lines()))};
   reset_tabs();
   title_stack_.clear();
+  prompt_ = PromptTracking{};
   title_.reset();
   selection_.reset();
   vi_mode_cursor_ = Point();
@@ -89,56 +96,38 @@ void Term::reset_state() {
 
 void Term::resize(uint16_t new_columns, uint16_t new_lines) {
   pinned_top_line_.reset();
+  drop_redraw_anchor();
   const std::size_t cols = std::max<std::size_t>(new_columns, 1);
   const std::size_t lines = std::max<std::size_t>(new_lines, 1);
-  if (cols == columns() && lines == screen_lines()) {
+  const std::size_t old_cols = columns();
+  const std::size_t old_lines = screen_lines();
+  if (cols == old_cols && lines == old_lines) {
     log::debug(log_target::kTerm, "Term::resize dimensions unchanged");
     return;
   }
   discard_continuation();
   log::debug(log_target::kTerm, "New num_cols is {} and num_lines is {}", cols, lines);
   ++mode_generation_;
-  next_reading_epoch();
 
-  // Without reflow: keep the rows nearest the cursor, cut or pad each row.
-  for (Grid* g : {&grid_, &inactive_grid_}) {
-    std::vector<Row> rows = g->raw.take_all();  // bottom first
-    const std::size_t old_lines = g->screen_lines();
-    const int32_t cursor_line = g->cursor.point.line.value;
-    // Screen rows below the cursor that do not fit are dropped from the bottom.
-    std::size_t drop_bottom = 0;
-    if (lines < old_lines) {
-      const std::size_t below_cursor = old_lines - 1 - static_cast<std::size_t>(std::max(cursor_line, 0));
-      drop_bottom = std::min(below_cursor, old_lines - lines);
-    }
-    rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(drop_bottom));
-    for (Row& row : rows) {
-      std::vector<Cell>& cells = row.cells();
-      cells.resize(cols);
-      row.set_occ(std::min(row.occ(), cols));
-      if (!cells.empty()) cells.back().flags &= ~(CellFlags::WRAPPED | CellFlags::LEADING_WIDE_SPACER);
-    }
-    // Too few rows: blank ones go below the content.
-    const std::size_t pad = rows.size() < lines ? lines - rows.size() : 0;
-    rows.insert(rows.begin(), pad, Row(cols));
-    const std::size_t max_rows = lines + g->max_scroll_limit();
-    if (rows.size() > max_rows) {
-      g->add_dropped_lines(rows.size() - max_rows);
-      rows.resize(max_rows);
-    }
-    // Screen rows above the cursor that do not fit move into the history.
-    const int32_t shift = static_cast<int32_t>(old_lines - drop_bottom + pad) - static_cast<int32_t>(lines);
-    g->raw.set_visible_lines(lines);
-    g->raw.replace_inner(std::move(rows));
-    g->set_dimensions(lines, cols);
-    for (Cursor* c : {&g->cursor, &g->saved_cursor}) {
-      c->point.line = Line(std::clamp(c->point.line.value - shift, 0, static_cast<int32_t>(lines) - 1));
-      c->point.column = Column(std::min<uint32_t>(c->point.column.value, static_cast<uint32_t>(cols - 1)));
-      c->pending_wrap = false;
-    }
-    g->set_display_offset(g->display_offset());
-  }
-  if (cols != tabs_.size()) {
+  const int64_t grown = static_cast<int64_t>(lines) - static_cast<int64_t>(old_lines);
+  const int64_t cursor_room =
+      std::min<int64_t>(0, static_cast<int64_t>(lines) - grid_.cursor.point.line.value - 1);
+  const int32_t delta =
+      static_cast<int32_t>(std::min(std::max(grown, cursor_room), static_cast<int64_t>(history_size())));
+  vi_mode_cursor_.line += delta;
+
+  const bool alt = any(mode_, TermMode::ALT_SCREEN);
+  const bool anchored = config_.bottom_anchored_short_views;
+  // The primary screen reflows; the alternate screen never does.
+  grid_.resize(!alt, anchored && !alt, lines, cols);
+  inactive_grid_.resize(alt, anchored && alt, lines, cols);
+
+  next_reading_epoch();
+  prompt_.input_start.reset();
+  prompt_.prompt_lines.clear();
+  if (cols == old_cols) {
+    rotate_selection(LineRange{Line(0), Line(static_cast<int32_t>(std::max(lines, old_lines)))}, delta);
+  } else {
     selection_.reset();
     const std::size_t old = tabs_.size();
     tabs_.resize(cols);
@@ -152,8 +141,31 @@ void Term::resize(uint16_t new_columns, uint16_t new_lines) {
   damage_.rebuild(lines, cols);
 }
 
+void Term::align_cursor_row(int32_t target) {
+  const int32_t line = grid_.cursor.point.line.value;
+  if (any(mode_, TermMode::ALT_SCREEN) || line < 0 || target == line) return;
+  const int32_t lines = static_cast<int32_t>(screen_lines());
+  const int32_t distance = target > line ? target - line : line - target;
+  // A row off the screen would put the cursor there.
+  if (distance >= lines || target < 0 || target >= lines) return;
+  discard_continuation();
+  if (selection_) {
+    for (SelectionAnchor* a : {&selection_->start, &selection_->end})
+      a->point.line = Line(std::min(a->point.line.value + (target - line), lines - 1));
+  }
+  const LineRange screen{Line(0), Line(lines)};
+  if (target < line) {
+    grid_.scroll_up(screen, static_cast<std::size_t>(distance));
+  } else {
+    grid_.scroll_down(screen, static_cast<std::size_t>(distance));
+  }
+  grid_.cursor.point.line = Line(target);
+  damage_.mark_fully_damaged();
+}
+
 void Term::scroll_viewport(Scroll scroll) {
   pinned_top_line_.reset();
+  drop_redraw_anchor();
   if (!any(mode_, TermMode::ALT_SCREEN)) {
     ++user_scrolls_;
     ++viewport_generation_;

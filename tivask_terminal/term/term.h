@@ -21,7 +21,10 @@
 #include "tivask_terminal/side/reading_model.h"
 #include "tivask_terminal/sync/event_mailbox.h"
 #include "tivask_terminal/term/damage.h"
+#include "tivask_terminal/grid/history_snapshot.h"
 #include "tivask_terminal/term/join_state.h"
+#include "tivask_terminal/term/prompt_tracking.h"
+#include "tivask_terminal/term/redraw_anchor.h"
 #include "tivask_terminal/term/selection.h"
 #include "tivask_terminal/term/term_config.h"
 #include "tivask_terminal/term/term_mode.h"
@@ -88,6 +91,15 @@ struct LastPrinted {
   bool pending_wrap = false;
 };
 
+// An OSC 8 link as the program gave it.
+struct HyperlinkRequest {
+  std::optional<std::string> id;
+  std::string uri;
+};
+
+// The shared record of a link; links without an id get a process-unique one.
+std::shared_ptr<const Hyperlink> make_hyperlink(std::optional<std::string> id, std::string uri);
+
 class Term {
  public:
   static constexpr std::size_t kMaxTitleStack = 4096;
@@ -105,8 +117,11 @@ class Term {
   void stop_sync(Processor& processor);
   // The full reset (RIS).
   void reset_state();
-  // New screen size. Contents are cut or padded, not reflowed.
+  // New screen size; the primary screen reflows its wrapped rows.
   void resize(uint16_t columns, uint16_t screen_lines);
+  // Moves the screen so that the cursor stands on `row`, the row on which the
+  // pseudo-console host says its cursor is after a resize.
+  void align_cursor_row(int32_t row);
   void scroll_viewport(Scroll scroll);
 
   // Dimensions of the active screen.
@@ -226,10 +241,11 @@ class Term {
   bool set_private_mode(uint16_t mode);
   void unset_private_mode(uint16_t mode);
 
-  // Hooks owned by later modules; these stand-ins ignore the request.
+  // Reports and requests towards the view.
   void osc_dispatch(const std::vector<std::string_view>& params, bool bel_terminated);
   void set_title(std::optional<std::string> title);
   void set_cursor_style(std::optional<CursorStyle> style);
+  void set_cursor_shape(CursorShape shape);
   void report_device_attributes(std::optional<uint8_t> intermediate);
   void report_device_status(uint16_t arg);
   void report_mode(uint16_t mode);
@@ -238,12 +254,41 @@ class Term {
   void request_text_area_size_pixels();
   void push_title();
   void pop_title();
+  const std::vector<std::optional<std::string>>& title_stack() const { return title_stack_; }
   void report_keyboard_mode();
   void set_keyboard_mode(uint8_t flags, uint16_t behaviour);
   void push_keyboard_mode(uint8_t flags);
   void pop_keyboard_modes(uint16_t count);
-  void capture_redraw_anchor() {}
-  void resolve_redraw_anchor() {}
+  const std::vector<uint8_t>& keyboard_mode_stack() const { return keyboard_mode_stack_; }
+  void set_hyperlink(std::optional<HyperlinkRequest> link);
+  void clipboard_store(uint8_t selector, std::string_view base64);
+  void clipboard_load(uint8_t selector, std::string_view terminator);
+  void request_color_report(std::string prefix, std::size_t index, std::string_view terminator);
+  void set_color(std::size_t index, Rgb color);
+  void reset_color(std::size_t index);
+
+  // Shell marks as the event loop reports them, for the history snapshot.
+  void note_prompt_start();  // applies a pending history first
+  void note_command_start();
+  void note_command_executed();
+  void note_command_finished();
+  PromptTracking& prompt_tracking() { return prompt_; }
+  const PromptTracking& prompt_tracking() const { return prompt_; }
+  // Where the current prompt begins, when the shell sits idle at it and the
+  // history above it may be saved.
+  std::optional<Line> history_anchor() const;
+  // The rows above the prompt, newest first until `budget` bytes are used.
+  std::optional<HistorySnapshot> snapshot_history(uint64_t budget) const;
+  // A saved history, inserted at the next prompt or history clear.
+  void set_pending_history(HistorySnapshot snapshot);
+  bool has_pending_history() const { return pending_history_.has_value(); }
+
+  // Redraw anchor: keeps a scrolled-back view on its text across repaints.
+  void set_redraw_anchoring(bool on);
+  void capture_redraw_anchor();
+  void resolve_redraw_anchor();
+  void drop_redraw_anchor() { redraw_anchor_.rows.reset(); }
+  const RedrawAnchor& redraw_anchor() const { return redraw_anchor_; }
 
   // Breaks up the double-width pair the cursor cell belongs to, as a write
   // into that cell does.
@@ -273,6 +318,8 @@ class Term {
   void rotate_selection(LineRange range, int32_t delta);
   void drop_selection_if(Line first, Line last);
   void reset_tabs();
+  void set_keyboard_flags(uint8_t flags);
+  void apply_pending_history();
   std::size_t cursor_rel_line() const;
 
   Grid grid_;
@@ -300,6 +347,9 @@ class Term {
   std::optional<Line> pinned_top_line_;
   uint64_t viewport_generation_ = 0;
   uint64_t user_scrolls_ = 0;
+  RedrawAnchor redraw_anchor_;
+  PromptTracking prompt_;
+  std::optional<HistorySnapshot> pending_history_;
   std::shared_ptr<graphics::ImageRequestRegistry> image_requests_;
   ProgramStatusStore program_status_;
   // While output is parsed, a full reset leaves the store to the event loop,

@@ -379,6 +379,10 @@ void Term::screen_alignment_pattern() {
 void Term::clear_screen(ClearMode mode) {
   discard_continuation();
   log::trace(log_target::kClear, "Clearing screen: {}", name(mode));
+  if (redraw_anchor_.window_open) {
+    if (mode == ClearMode::All) redraw_anchor_.screen_cleared = true;
+    if (mode == ClearMode::Saved) redraw_anchor_.scrollback_cleared = true;
+  }
   const Line cursor_line = grid_.cursor.point.line;
   const std::size_t col = grid_.cursor.point.column.value;
   const int32_t lines = static_cast<int32_t>(screen_lines());
@@ -436,6 +440,7 @@ void Term::clear_screen(ClearMode mode) {
         if (selection_ && std::min(selection_->start.point.line, selection_->end.point.line).value < 0)
           selection_.reset();
       }
+      apply_pending_history();
       break;
     }
   }
@@ -457,6 +462,7 @@ void Term::restore_cursor_position() {
 
 void Term::swap_alternate_screen() {
   ++mode_generation_;
+  drop_redraw_anchor();
   discard_continuation();
   next_reading_epoch();
   const bool entering = !any(mode_, TermMode::ALT_SCREEN);
@@ -466,9 +472,7 @@ void Term::swap_alternate_screen() {
     inactive_grid_.reset_screen();
   }
   std::swap(keyboard_mode_stack_, inactive_keyboard_mode_stack_);
-  const uint8_t flags = keyboard_mode_stack_.empty() ? 0 : keyboard_mode_stack_.back();
-  log::trace(log_target::kKeyboard, "Setting keyboard mode to {}", flags);
-  mode_ = (mode_ & ~TermMode::KITTY_KEYBOARD_PROTOCOL) | static_cast<TermMode>(static_cast<uint32_t>(flags) << 18);
+  set_keyboard_flags(keyboard_mode_stack_.empty() ? 0 : keyboard_mode_stack_.back());
   std::swap(grid_, inactive_grid_);
   mode_ ^= TermMode::ALT_SCREEN;
   selection_.reset();
