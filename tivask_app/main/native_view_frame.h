@@ -18,7 +18,7 @@
 #include <string_view>
 #include <variant>
 
-#include "tivask_app/main/base64.h"
+#include "base/base64.h"
 
 namespace tivask::native_view {
 

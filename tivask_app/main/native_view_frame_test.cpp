@@ -5,22 +5,6 @@
 namespace tivask::native_view {
 namespace {
 
-TEST(Base64, StandardAlphabetWithPadding) {
-  struct Case {
-    std::string in, out;
-  };
-  for (const auto& c : std::vector<Case>{{"", ""},
-                                         {"f", "Zg=="},
-                                         {"fo", "Zm8="},
-                                         {"foo", "Zm9v"},
-                                         {"foob", "Zm9vYg=="},
-                                         {"fooba", "Zm9vYmE="},
-                                         {"foobar", "Zm9vYmFy"},
-                                         {"\xff\xfe\xfd", "//79"}}) {
-    EXPECT_EQ(base64_encode(c.in), c.out) << c.in;
-  }
-}
-
 TEST(NativeViewFrame, EachFrameIsOneOscSequence) {
   struct Case {
     Frame frame;

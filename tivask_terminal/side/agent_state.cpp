@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/base64.h"
 #include "base/utf8.h"
-#include "tivask_terminal/side/base64.h"
 
 namespace tivask::terminal {
 namespace {
@@ -49,7 +49,7 @@ bool has_control(std::string_view utf8) {
 }
 
 std::optional<std::string> decode_text(std::string_view value, std::size_t max_bytes) {
-  auto decoded = base64_decode(value, Padding::Optional);
+  auto decoded = base64_decode(value, Base64Padding::Optional);
   if (!decoded || decoded->size() > max_bytes || utf8_error_offset(*decoded) || has_control(*decoded)) {
     return std::nullopt;
   }

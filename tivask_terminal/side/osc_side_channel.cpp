@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/base64.h"
 #include "base/utf8.h"
 #include "tivask_terminal/process/lossy_utf8.h"
-#include "tivask_terminal/side/base64.h"
 #include "tivask_terminal/side/decimal.h"
 #include "tivask_terminal/side/unicode_whitespace.h"
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "base/base64.h"
 #include "base/utf8.h"
-#include "tivask_terminal/side/base64.h"
 #include "tivask_terminal/side/decimal.h"
 
 namespace tivask::terminal {
