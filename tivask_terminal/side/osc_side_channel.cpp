@@ -7,6 +7,7 @@
 #include "tivask_terminal/process/lossy_utf8.h"
 #include "tivask_terminal/side/decimal.h"
 #include "tivask_terminal/side/unicode_whitespace.h"
+#include "tivask_terminal/side/view_message.h"
 
 namespace tivask::terminal {
 namespace {
@@ -147,7 +148,7 @@ std::optional<PrescanEventKind> parse_osc_side_channel(std::string_view body, bo
     if (!parsed) return std::nullopt;
     return PrescanEventKind(std::move(*parsed));
   };
-  if (body.size() >= 16 && body.starts_with("777;mirvol-view;")) {
+  if (body.starts_with(view_message::kCollectPrefix)) {
     if (!complete) return std::nullopt;
     return wrap(parse_view_message(body));
   }

@@ -260,7 +260,7 @@ Result<int> run_git_capture_native(const std::vector<std::string>& command, int 
   err_reader.join();
 
   const int end_code = failure ? 1 : exit_status.value_or(1);
-  if (auto s = native_view_write_frame(*stream, native_view::End{end_code}); !s) return fail(s.error());
+  if (auto s = native_view_end(*stream, end_code); !s) return fail(s.error());
   if (failure) return fail(std::move(*failure));
   return exit_status.value_or(1);
 }
