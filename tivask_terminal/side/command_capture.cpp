@@ -1,7 +1,7 @@
 #include "tivask_terminal/side/command_capture.h"
 
+#include "base/unicode_whitespace.h"
 #include "tivask_terminal/side/siphash.h"
-#include "tivask_terminal/side/unicode_whitespace.h"
 #include "tivask_terminal/term/screen_dump.h"
 #include "tivask_terminal/term/term.h"
 
