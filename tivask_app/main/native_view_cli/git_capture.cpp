@@ -15,6 +15,7 @@
 #include <utility>
 #include <variant>
 
+#include "base/utf8.h"
 #include "tivask_app/main/ascii_text.h"
 #include "tivask_app/main/native_view_cli/bounded_channel.h"
 #include "tivask_app/main/native_view_cli/native_view_stream.h"

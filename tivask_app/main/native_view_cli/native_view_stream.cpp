@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 
+#include "base/utf8.h"
 #include "tivask_app/main/utf8_lossy.h"
 
 namespace tivask::app {
