@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <limits>
 
+#include "base/ascii_text.h"
 #include "base/env.h"
 #include "tivask_app/cli/matches.h"
-#include "tivask_app/main/ascii_text.h"
 
 namespace tivask::app {
 
@@ -39,7 +39,7 @@ std::optional<int> run_internal_session_mode(const std::vector<std::string>& arg
 bool askpass_mode_selected() {
   const auto flag = env_var("MIRVOL_SSH_ASKPASS");
   const auto destination = env_var("MIRVOL_SSH_DESTINATION");
-  return flag && *flag == "1" && destination && !is_blank(*destination);
+  return flag && *flag == "1" && destination && !is_ascii_blank(*destination);
 }
 
 std::optional<int> run_ssh_askpass_mode() {

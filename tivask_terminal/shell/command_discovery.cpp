@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <set>
 
+#include "base/ascii_text.h"
 #include "base/env.h"
 #include "tivask_terminal/process/lossy_utf8.h"
-#include "tivask_terminal/shell/ascii_text.h"
 
 namespace tivask::shell {
 

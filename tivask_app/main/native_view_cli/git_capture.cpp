@@ -15,8 +15,8 @@
 #include <utility>
 #include <variant>
 
+#include "base/ascii_text.h"
 #include "base/utf8.h"
-#include "tivask_app/main/ascii_text.h"
 #include "tivask_app/main/native_view_cli/bounded_channel.h"
 #include "tivask_app/main/native_view_cli/native_view_stream.h"
 #include "tivask_app/main/utf8_lossy.h"
@@ -157,7 +157,7 @@ class SpawnAttributes {
 
 bool is_git_program(const std::string& program) {
   const auto slash = program.find_last_of("/\\");
-  const std::string name = lower_ascii(slash == std::string::npos ? program : program.substr(slash + 1));
+  const std::string name = ascii_lowercase(slash == std::string::npos ? program : program.substr(slash + 1));
   return name == "git" || name == "git.exe";
 }
 

@@ -1,6 +1,6 @@
-#include "tivask_terminal/shell/ascii_text.h"
+#include "base/ascii_text.h"
 
-namespace tivask::shell {
+namespace tivask {
 
 char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -26,4 +26,6 @@ std::string_view trim_ascii_space(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-}  // namespace tivask::shell
+bool is_ascii_blank(std::string_view text) { return trim_ascii_space(text).empty(); }
+
+}  // namespace tivask
