@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "base/ascii_text.h"
+#include "base/decimal.h"
 #include "base/env.h"
-#include "tivask_app/cli/matches.h"
 
 namespace tivask::app {
 
@@ -28,8 +28,8 @@ std::optional<int> run_internal_session_mode(const std::vector<std::string>& arg
   }
   if (args[0] == "--internal-codex-session-probe") {
     if (args.size() != 3) return 2;
-    const auto pid = cli::parse_u64(args[1]);
-    const auto generation = cli::parse_u64(args[2]);
+    const auto pid = parse_decimal<std::uint64_t>(args[1]);
+    const auto generation = parse_decimal<std::uint64_t>(args[2]);
     if (!pid || *pid > std::numeric_limits<std::uint32_t>::max() || !generation) return 2;
     return not_available("the session identity probe");
   }

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/base64.h"
+#include "base/decimal.h"
 #include "base/unicode_whitespace.h"
 #include "base/utf8.h"
 #include "tivask_terminal/process/lossy_utf8.h"
-#include "tivask_terminal/side/decimal.h"
 #include "tivask_terminal/side/view_message.h"
 
 namespace tivask::terminal {

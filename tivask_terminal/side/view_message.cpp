@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/base64.h"
+#include "base/decimal.h"
 #include "base/utf8.h"
-#include "tivask_terminal/side/decimal.h"
 
 namespace tivask::terminal {
 namespace {

@@ -7,8 +7,8 @@
 #include <mutex>
 
 #include "base/config_dir.h"
+#include "base/decimal.h"
 #include "base/env.h"
-#include "tivask_app/cli/matches.h"
 
 namespace tivask::app {
 
@@ -38,7 +38,7 @@ std::optional<RuntimeEndpoint> parse_runtime_endpoint(std::string_view text) {
     while (i < text.size() && !is_space(text[i])) ++i;
     words[found++] = text.substr(start, i - start);
   }
-  const auto port = cli::parse_u64(words[0]);
+  const auto port = parse_decimal<std::uint64_t>(words[0]);
   if (!port || *port == 0 || *port > 65535) return std::nullopt;
   if (words[1].size() != kTokenLength) return std::nullopt;
   for (char c : words[1])
