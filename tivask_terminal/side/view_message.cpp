@@ -6,20 +6,11 @@
 
 #include "base/base64.h"
 #include "base/decimal.h"
+#include "base/split_fields.h"
 #include "base/utf8.h"
 
 namespace tivask::terminal {
 namespace {
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  while (true) {
-    const auto at = text.find(separator);
-    parts.push_back(text.substr(0, at));
-    if (at == std::string_view::npos) return parts;
-    text.remove_prefix(at + 1);
-  }
-}
 
 std::optional<std::string> utf8_text(std::string_view base64, std::size_t max_bytes) {
   auto decoded = base64_decode(base64);
@@ -52,7 +43,7 @@ std::string encode_view_message(const ViewMessage& message) {
 
 std::optional<ViewMessage> parse_view_message(std::string_view body) {
   if (!body.starts_with(view_message::kPrefix) || utf8_error_offset(body)) return std::nullopt;
-  const auto fields = split(body.substr(view_message::kPrefix.size()), ';');
+  const auto fields = split_fields(body.substr(view_message::kPrefix.size()), ';');
   if (fields.size() < 2) return std::nullopt;
   const auto id = parse_decimal<uint64_t>(fields[0]);
   if (!id || fields[1].size() != 1) return std::nullopt;
