@@ -4,6 +4,7 @@
 
 #include "base/base64.h"
 #include "base/decimal.h"
+#include "base/hex_digit.h"
 #include "base/percent_decode.h"
 #include "base/unicode_whitespace.h"
 #include "base/utf8.h"
@@ -18,8 +19,6 @@ constexpr std::size_t kMaxUserValue = 8192;
 constexpr std::size_t kMaxHookPayload = 65536;
 
 bool valid_utf8(std::string_view text) { return !utf8_error_offset(text); }
-
-bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 

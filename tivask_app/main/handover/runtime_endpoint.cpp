@@ -9,6 +9,7 @@
 #include "base/config_dir.h"
 #include "base/decimal.h"
 #include "base/env.h"
+#include "base/hex_digit.h"
 
 namespace tivask::app {
 
@@ -23,7 +24,6 @@ std::optional<RuntimeEndpoint> g_registered;
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 }  // namespace
 
@@ -42,7 +42,7 @@ std::optional<RuntimeEndpoint> parse_runtime_endpoint(std::string_view text) {
   if (!port || *port == 0 || *port > 65535) return std::nullopt;
   if (words[1].size() != kTokenLength) return std::nullopt;
   for (char c : words[1])
-    if (!is_hex(c)) return std::nullopt;
+    if (!is_hex_digit(c)) return std::nullopt;
   return RuntimeEndpoint{static_cast<std::uint16_t>(*port), std::string(words[1])};
 }
 
