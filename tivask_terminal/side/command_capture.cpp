@@ -48,7 +48,7 @@ std::string line_text(const Term& term, Line line) {
       tab_mode = false;
     }
     if (cell.c == U'\t') tab_mode = true;
-    if (cell.has(CellFlags::WIDE_SPACER) || cell.has(CellFlags::LEADING_WIDE_SPACER)) continue;
+    if (cell.is_wide_spacer()) continue;
     append_utf8(text, cell.c);
     if (const auto* zw = cell.zerowidth()) {
       for (const char32_t z : *zw) append_utf8(text, z);
