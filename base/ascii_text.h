@@ -8,6 +8,9 @@
 namespace tivask {
 
 char ascii_lower(char c);
+bool is_ascii_alnum(char c);
+// Blank, tab, CR, LF, VT or FF.
+bool is_ascii_space(char c);
 std::string ascii_lowercase(std::string_view text);
 bool ascii_equal_ignore_case(std::string_view a, std::string_view b);
 // Without leading and trailing blanks, tabs, CR, LF, VT and FF.

@@ -14,6 +14,11 @@ TEST(AsciiText, CaseAndBlanksIgnoreEverythingBeyondAscii) {
   EXPECT_TRUE(is_ascii_blank(""));
   EXPECT_TRUE(is_ascii_blank(" \v"));
   EXPECT_FALSE(is_ascii_blank(" x "));
+  for (const char c : std::string_view(" \t\n\v\f\r")) EXPECT_TRUE(is_ascii_space(c));
+  EXPECT_FALSE(is_ascii_space('\x08'));
+  EXPECT_FALSE(is_ascii_space('\x0e'));
+  EXPECT_TRUE(is_ascii_alnum('z') && is_ascii_alnum('Q') && is_ascii_alnum('7'));
+  EXPECT_FALSE(is_ascii_alnum('_') || is_ascii_alnum('\xC3'));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <mutex>
 
+#include "base/ascii_text.h"
 #include "base/config_dir.h"
 #include "base/decimal.h"
 #include "base/env.h"
@@ -22,9 +23,6 @@ constexpr std::size_t kTokenLength = 32;
 std::mutex g_registered_mutex;
 std::optional<RuntimeEndpoint> g_registered;
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-
 }  // namespace
 
 std::optional<RuntimeEndpoint> parse_runtime_endpoint(std::string_view text) {
@@ -32,10 +30,10 @@ std::optional<RuntimeEndpoint> parse_runtime_endpoint(std::string_view text) {
   std::size_t found = 0;
   std::size_t i = 0;
   while (found < 2) {
-    while (i < text.size() && is_space(text[i])) ++i;
+    while (i < text.size() && is_ascii_space(text[i])) ++i;
     if (i >= text.size()) return std::nullopt;
     const std::size_t start = i;
-    while (i < text.size() && !is_space(text[i])) ++i;
+    while (i < text.size() && !is_ascii_space(text[i])) ++i;
     words[found++] = text.substr(start, i - start);
   }
   const auto port = parse_decimal<std::uint64_t>(words[0]);
