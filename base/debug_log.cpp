@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "base/ascii_text.h"
 #include "base/config_dir.h"
 #include "base/env.h"
 
@@ -15,14 +16,6 @@ std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) s.remove_suffix(1);
   return s;
-}
-
-bool iequals(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
 }
 
 std::optional<std::string> utf8_var(const char* name) {
@@ -36,7 +29,7 @@ bool debug_log_switch_value(const std::optional<std::string>& primary, const std
   const auto& chosen = primary ? primary : legacy;
   if (!chosen) return false;
   const auto value = trim(*chosen);
-  return !value.empty() && value != "0" && !iequals(value, "false");
+  return !value.empty() && value != "0" && !ascii_equal_ignore_case(value, "false");
 }
 
 bool debug_log_enabled() {

@@ -3,15 +3,13 @@
 #include <pthread.h>
 
 #include "base/log.h"
+#include "base/utf8.h"
 
 namespace tivask {
 
 std::string kernel_thread_name(std::string_view name) {
   constexpr std::size_t kMax = 15;
-  if (name.size() <= kMax) return std::string(name);
-  std::size_t cut = kMax;
-  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-  return std::string(name.substr(0, cut));
+  return std::string(name.substr(0, utf8_piece_end(name, kMax)));
 }
 
 void set_current_thread_name(std::string_view name) {

@@ -40,6 +40,18 @@ std::optional<Invalid> first_invalid(std::string_view text) {
 }
 }  // namespace
 
+Utf8Prefix utf8_valid_prefix(std::string_view bytes) {
+  if (auto bad = first_invalid(bytes)) return {bad->offset, bad->length == 0};
+  return {bytes.size(), false};
+}
+
+std::size_t utf8_piece_end(std::string_view text, std::size_t max) {
+  if (text.size() <= max) return text.size();
+  std::size_t end = max;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return end;
+}
+
 std::optional<std::size_t> utf8_error_offset(std::string_view text) {
   if (auto bad = first_invalid(text)) return bad->offset;
   return std::nullopt;

@@ -7,6 +7,19 @@
 
 namespace tivask {
 
+// Length of the longest prefix of `bytes` that is valid UTF-8, and whether
+// what follows it is only the start of a character cut off at the end (as
+// opposed to an invalid sequence).
+struct Utf8Prefix {
+  std::size_t valid = 0;
+  bool rest_incomplete = false;
+};
+Utf8Prefix utf8_valid_prefix(std::string_view bytes);
+
+// The largest n <= max such that `text`[0, n) ends on a character boundary;
+// `text` must be valid UTF-8.
+std::size_t utf8_piece_end(std::string_view text, std::size_t max);
+
 // Byte offset of the first invalid UTF-8 sequence, or none when `text` is valid.
 std::optional<std::size_t> utf8_error_offset(std::string_view text);
 

@@ -24,5 +24,27 @@ TEST(Utf8, FirstInvalidSequence) {
   EXPECT_EQ(utf8_error_description("ok\xE4\xB8"), "incomplete utf-8 byte sequence from index 2");
 }
 
+TEST(Utf8, ValidPrefixTellsACutCharacterFromAnInvalidOne) {
+  struct Case {
+    std::string_view bytes;
+    std::size_t valid;
+    bool rest_incomplete;
+  };
+  for (const auto& c : {Case{"", 0, false}, Case{"ab\xC3\xA9", 4, false}, Case{"ab\xE2\x82", 2, true},
+                        Case{"ab\xE2\x82x", 2, false}, Case{"a\xED\xA0\x80", 1, false}, Case{"\xF0\x9F\x98", 0, true},
+                        Case{"a\xFF", 1, false}}) {
+    const auto prefix = utf8_valid_prefix(c.bytes);
+    EXPECT_EQ(prefix.valid, c.valid) << c.bytes;
+    EXPECT_EQ(prefix.rest_incomplete, c.rest_incomplete) << c.bytes;
+  }
+}
+
+TEST(Utf8, PieceEndNeverCutsACharacter) {
+  EXPECT_EQ(utf8_piece_end("abc", 5), 3u);
+  EXPECT_EQ(utf8_piece_end("ab\xC3\xA9", 3), 2u);
+  EXPECT_EQ(utf8_piece_end("ab\xC3\xA9x", 4), 4u);
+  EXPECT_EQ(utf8_piece_end("\xF0\x9F\x98\x80", 3), 0u);
+}
+
 }  // namespace
 }  // namespace tivask

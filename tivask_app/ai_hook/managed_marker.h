@@ -22,7 +22,4 @@ std::vector<std::filesystem::path> matching_marker_files(const std::filesystem::
                                                          const std::vector<std::string_view>& names,
                                                          std::string_view expected);
 
-// Removes Unicode white space from both ends of UTF-8 `text`.
-std::string_view trim_unicode_space(std::string_view text);
-
 }  // namespace tivask

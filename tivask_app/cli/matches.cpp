@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "base/decimal.h"
 #include "base/panic.h"
 
 namespace tivask::cli {
@@ -39,7 +40,7 @@ std::optional<std::uint64_t> Matches::optional_u64(const std::string& id) const 
   if (it != declared.end() && it->second != ValueType::Kind::u64)
     panic("Mismatch between definition and access of `" + id + "`: it is not declared as an unsigned integer");
   auto v = one(id);
-  return v ? parse_u64(*v) : std::nullopt;
+  return v ? parse_decimal<std::uint64_t>(*v) : std::nullopt;
 }
 
 Error missing_argument(const std::string& id) {
@@ -52,17 +53,6 @@ Error missing_subcommand() {
 
 Error unrecognized_subcommand(const std::string& name) {
   return Error::with_code("invalid_subcommand", "the subcommand '" + name + "' wasn't recognized");
-}
-
-std::optional<std::uint64_t> parse_u64(std::string_view text) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty()) return std::nullopt;
-  for (char c : text)
-    if (c < '0' || c > '9') return std::nullopt;
-  std::uint64_t value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
 }
 
 }  // namespace tivask::cli

@@ -42,7 +42,4 @@ Error missing_argument(const std::string& id);
 Error missing_subcommand();
 Error unrecognized_subcommand(const std::string& name);
 
-// Decimal digits with one optional leading '+', within 64 bits.
-std::optional<std::uint64_t> parse_u64(std::string_view text);
-
 }  // namespace tivask::cli

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/decimal.h"
 #include "base/env.h"
 #include "tivask_app/cli/help.h"
 
@@ -40,7 +41,7 @@ std::optional<std::string> check_value(const Arg& a, const std::string& value) {
       if (digits.empty()) return invalid("cannot parse integer from empty string");
       if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return invalid("invalid digit found in string");
-      if (!parse_u64(value)) return invalid("number too large to fit in target type");
+      if (!parse_decimal<std::uint64_t>(value)) return invalid("number too large to fit in target type");
       return std::nullopt;
     }
     case K::f32: {

@@ -211,10 +211,6 @@ TEST(Parser, UsageErrors) {
 
 TEST(Parser, UnsignedNumbersAcceptOneLeadingPlus) {
   EXPECT_EQ(parse({"ctl", "--timeout-ms", "+250", "describe"})->subcommand->optional_u64("timeout_ms"), 250u);
-  EXPECT_EQ(parse_u64("18446744073709551615"), UINT64_MAX);
-  EXPECT_FALSE(parse_u64("18446744073709551616"));
-  EXPECT_FALSE(parse_u64("++1"));
-  EXPECT_FALSE(parse_u64("0x10"));
 }
 
 }  // namespace

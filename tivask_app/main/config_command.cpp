@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "base/ascii_text.h"
 #include "base/config_dir.h"
-#include "tivask_app/main/ascii_text.h"
 #include "base/env.h"
 #include "tivask_app/config/config_discovery.h"
 #include "tivask_app/config/engine_config_loader.h"
@@ -82,7 +82,7 @@ Result<config::ConfigFile> classify_config_path(const std::filesystem::path& pat
   const auto extension = extension_of(path);
   std::optional<config::ConfigFormat> format;
   if (extension && is_valid_utf8(*extension)) {
-    const auto ext = lower_ascii(*extension);
+    const auto ext = ascii_lowercase(*extension);
     if (ext == "luau" || ext == "lua") format = config::ConfigFormat::Luau;
     else if (ext == "toml") format = config::ConfigFormat::Toml;
     else if (ext == "yml" || ext == "yaml") format = config::ConfigFormat::Yaml;

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <limits>
 
+#include "base/ascii_text.h"
+#include "base/decimal.h"
 #include "base/env.h"
-#include "tivask_app/cli/matches.h"
-#include "tivask_app/main/ascii_text.h"
 
 namespace tivask::app {
 
@@ -28,8 +28,8 @@ std::optional<int> run_internal_session_mode(const std::vector<std::string>& arg
   }
   if (args[0] == "--internal-codex-session-probe") {
     if (args.size() != 3) return 2;
-    const auto pid = cli::parse_u64(args[1]);
-    const auto generation = cli::parse_u64(args[2]);
+    const auto pid = parse_decimal<std::uint64_t>(args[1]);
+    const auto generation = parse_decimal<std::uint64_t>(args[2]);
     if (!pid || *pid > std::numeric_limits<std::uint32_t>::max() || !generation) return 2;
     return not_available("the session identity probe");
   }
@@ -39,7 +39,7 @@ std::optional<int> run_internal_session_mode(const std::vector<std::string>& arg
 bool askpass_mode_selected() {
   const auto flag = env_var("MIRVOL_SSH_ASKPASS");
   const auto destination = env_var("MIRVOL_SSH_DESTINATION");
-  return flag && *flag == "1" && destination && !is_blank(*destination);
+  return flag && *flag == "1" && destination && !is_ascii_blank(*destination);
 }
 
 std::optional<int> run_ssh_askpass_mode() {

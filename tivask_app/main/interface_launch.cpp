@@ -3,10 +3,10 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "base/ascii_text.h"
 #include "base/env.h"
 #include "base/logger_setup.h"
 #include "tivask_app/main/handover/handover.h"
-#include "tivask_app/main/ascii_text.h"
 #include "tivask_app/main/utf8_lossy.h"
 #include "tivask_app/platform/executable_path.h"
 #include "tivask_app/platform/process_elevation.h"
@@ -55,7 +55,7 @@ bool path_file_stem_is_wsl(std::string_view program) {
     const auto dot = name.rfind('.');
     if (dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
   }
-  return lower_ascii(std::string(name)) == "wsl";
+  return ascii_lowercase(name) == "wsl";
 }
 
 std::optional<std::filesystem::path> resolve_start_directory(const std::filesystem::path& directory, bool wsl) {
@@ -74,8 +74,8 @@ std::optional<std::filesystem::path> resolve_start_directory(const std::filesyst
 std::optional<std::filesystem::path> resolve_launch_directory(const std::optional<std::filesystem::path>& working,
                                                               const LaunchSettings& settings, bool wsl) {
   if (working) return resolve_start_directory(*working, wsl);
-  if (settings.startup_directory && !is_blank(*settings.startup_directory))
-    return resolve_start_directory(trim_white_space(*settings.startup_directory), wsl);
+  if (settings.startup_directory && !is_ascii_blank(*settings.startup_directory))
+    return resolve_start_directory(std::string(trim_ascii_space(*settings.startup_directory)), wsl);
   if (wsl) return std::nullopt;
   std::error_code ec;
   auto current = std::filesystem::current_path(ec);
@@ -112,7 +112,7 @@ Status launch_interface(const Options& options, const LaunchServices& services) 
                              " is unavailable in this build of Mirvol"));
   const auto& terminal = options.window_options.terminal_options;
   std::optional<std::string> shell_id;
-  if (terminal.shell && !is_blank(*terminal.shell)) shell_id = trim_white_space(*terminal.shell);
+  if (terminal.shell && !is_ascii_blank(*terminal.shell)) shell_id = std::string(trim_ascii_space(*terminal.shell));
   auto command = command_from_cli_args(terminal.command);
 
   const auto program = command ? std::optional<std::string>(command->front()) : services.shell_program(shell_id);

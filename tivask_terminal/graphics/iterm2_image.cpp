@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tivask_terminal/side/base64.h"
+#include "base/base64.h"
 #include "base/utf8.h"
-#include "tivask_terminal/side/decimal.h"
+#include "base/decimal.h"
 
 namespace tivask::terminal::graphics {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "tivask_terminal/side/decimal.h"
+#include "base/decimal.h"
 
 namespace tivask::terminal::graphics {
 namespace {

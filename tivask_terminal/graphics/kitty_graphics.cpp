@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "tivask_terminal/side/base64.h"
+#include "base/base64.h"
 #include "tivask_terminal/graphics/inline_placement.h"
 #include "tivask_terminal/term/term.h"
 

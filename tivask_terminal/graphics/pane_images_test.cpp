@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tivask_terminal/side/base64.h"
+#include "base/base64.h"
 #include "tivask_terminal/graphics/graphics_test_support.h"
 #include "tivask_terminal/graphics/image_file_test_data.h"
 #include "tivask_terminal/graphics/inline_placement.h"

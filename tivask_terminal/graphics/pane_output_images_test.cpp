@@ -6,7 +6,7 @@
 #include "tivask_terminal/graphics/graphics_test_support.h"
 #include "tivask_terminal/graphics/image_file_test_data.h"
 #include "tivask_terminal/graphics/pane_images.h"
-#include "tivask_terminal/side/base64.h"
+#include "base/base64.h"
 #include "tivask_terminal/side/pane_side_channels.h"
 
 namespace tivask::terminal::graphics {

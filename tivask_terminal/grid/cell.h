@@ -18,6 +18,9 @@ struct Cell {
   ExtrasRef extra;
 
   bool has(CellFlags f) const { return any(flags, f); }
+  // The placeholder half of a wide character, or the end-of-line cell a wide
+  // character wrapped past: it shows no text of its own.
+  bool is_wide_spacer() const { return has(CellFlags::WIDE_SPACER) || has(CellFlags::LEADING_WIDE_SPACER); }
 
   // Back to the default cell, keeping only the template's background.
   void reset(const Cell& templ) {

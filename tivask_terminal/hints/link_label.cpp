@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "base/percent_decode.h"
 #include "base/utf8.h"
 #include "tivask_terminal/hints/hint_search.h"
 #include "tivask_terminal/search/code_points.h"
@@ -17,13 +18,6 @@ namespace tivask::terminal {
 namespace {
 
 constexpr std::string_view kSeparator = " \u00b7 ";
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 }  // namespace
 
@@ -40,20 +34,7 @@ std::string display_uri(std::string_view target) {
     return std::string(target);
   }
   if (target.find('%') == std::string_view::npos) return std::string(target);
-  std::string decoded;
-  decoded.reserve(target.size());
-  for (std::size_t i = 0; i < target.size(); ++i) {
-    if (target[i] == '%' && i + 2 < target.size()) {
-      const int high = hex_value(target[i + 1]);
-      const int low = hex_value(target[i + 2]);
-      if (high >= 0 && low >= 0) {
-        decoded.push_back(static_cast<char>(high * 16 + low));
-        i += 2;
-        continue;
-      }
-    }
-    decoded.push_back(target[i]);
-  }
+  std::string decoded = percent_decode(target);
   if (utf8_error_offset(decoded)) return std::string(target);
   return decoded;
 }

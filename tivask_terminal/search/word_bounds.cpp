@@ -11,10 +11,8 @@ WordSeparators::WordSeparators(std::string_view utf8) : chars_(code_points(utf8)
 
 namespace {
 
-bool is_spacer(const Cell& cell) { return cell.has(CellFlags::WIDE_SPACER) || cell.has(CellFlags::LEADING_WIDE_SPACER); }
-
 bool ends_word(const Cell& cell, const WordSeparators& separators) {
-  return !is_spacer(cell) && separators.contains(cell.c);
+  return !cell.is_wide_spacer() && separators.contains(cell.c);
 }
 
 }  // namespace
@@ -33,7 +31,7 @@ Point word_start(const Grid& grid, const WordSeparators& separators, Point p) {
     if (ends_word(grid.cell(before), separators)) {
       GridIterator iter(grid, before);
       while (const Cell* cell = iter.next())
-        if (!is_spacer(*cell)) return iter.point();
+        if (!cell->is_wide_spacer()) return iter.point();
       return before;
     }
     here = before;

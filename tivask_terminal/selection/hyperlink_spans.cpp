@@ -71,7 +71,7 @@ std::optional<Match> adjacent_hyperlink_run(const Term& term, Point p, const Hyp
   while (const std::optional<Point> next = step(grid, here, direction)) {
     here = *next;
     const Cell& cell = grid.cell(here);
-    if (cell.has(CellFlags::WIDE_SPACER) || cell.has(CellFlags::LEADING_WIDE_SPACER)) continue;
+    if (cell.is_wide_spacer()) continue;
     const Hyperlink* found = link_of(cell);
     if (found == nullptr && cell.c == U' ') {
       if (++blanks > blank_limit) return std::nullopt;

@@ -21,8 +21,6 @@ bool is_trailing_blank(const Cell& cell) {
   return !entry || !entry->row_fingerprints.empty();
 }
 
-bool is_spacer(const Cell& cell) { return cell.has(CellFlags::WIDE_SPACER) || cell.has(CellFlags::LEADING_WIDE_SPACER); }
-
 void append_cell_text(std::string& out, const Cell& cell) {
   append_utf8(out, cell.c);
   if (const auto* marks = cell.zerowidth())
@@ -61,7 +59,7 @@ std::string line_to_string(const Term& term, Line line, Column start, Column end
       tab_mode = false;
     }
     if (cell.c == U'\t') tab_mode = true;
-    if (!is_spacer(cell)) append_cell_text(out, cell);
+    if (!cell.is_wide_spacer()) append_cell_text(out, cell);
   }
 
   if (end >= grid.last_column() && !(length > 0 && row.at(length - 1).has(CellFlags::WRAPPED))) out.push_back('\n');

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/ascii_text.h"
 #include "base/env.h"
-#include "tivask_terminal/shell/ascii_text.h"
 
 namespace tivask::shell {
 

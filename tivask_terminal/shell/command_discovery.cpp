@@ -8,26 +8,16 @@
 #include <algorithm>
 #include <set>
 
+#include "base/ascii_text.h"
 #include "base/env.h"
+#include "base/split_fields.h"
 #include "tivask_terminal/process/lossy_utf8.h"
-#include "tivask_terminal/shell/ascii_text.h"
 
 namespace tivask::shell {
 
 namespace {
 
 constexpr const char* kDefaultPathext = ".COM;.EXE;.BAT;.CMD;.PS1";
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
 
 void list_executables(const std::string& dir, std::set<std::string>& seen, std::vector<std::string>& names) {
   const int dir_fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -66,7 +56,7 @@ std::vector<std::string> discover_commands() {
   const auto path = env_var("PATH");
   if (!path) return names;
   std::set<std::string> seen;
-  for (std::string_view dir : split(*path, ':')) {
+  for (std::string_view dir : split_fields(*path, ':')) {
     if (!dir.empty()) list_executables(std::string(dir), seen, names);
   }
   sort_names(names);
@@ -76,7 +66,7 @@ std::vector<std::string> discover_commands() {
 std::vector<std::string> parse_pathext(const std::optional<std::string>& value) {
   std::vector<std::string> extensions;
   const std::string list = value.value_or(kDefaultPathext);
-  for (std::string_view part : split(list, ';')) {
+  for (std::string_view part : split_fields(list, ';')) {
     const std::string_view trimmed = trim_ascii_space(part);
     if (trimmed.empty()) continue;
     std::string extension = ascii_lowercase(trimmed);
@@ -100,7 +90,7 @@ void merge_listed_commands(std::vector<std::string>& names, std::string_view lis
   std::set<std::string> seen;
   for (const auto& name : names) seen.insert(ascii_lowercase(name));
   const std::string text = process::lossy_utf8(listing);
-  for (std::string_view line : split(text, '\n')) {
+  for (std::string_view line : split_fields(text, '\n')) {
     const std::string_view name = trim_ascii_space(line);
     if (name.empty()) continue;
     if (seen.insert(ascii_lowercase(name)).second) names.emplace_back(name);

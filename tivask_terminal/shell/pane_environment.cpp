@@ -2,9 +2,9 @@
 
 #include <sys/stat.h>
 
+#include "base/ascii_text.h"
 #include "base/env.h"
 #include "base/log.h"
-#include "tivask_terminal/shell/ascii_text.h"
 #include "tivask_terminal/shell/terminal_type.h"
 #include "tivask_terminal/shell/wsl_arguments.h"
 #include "tivask_terminal/shell/wslenv.h"

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "base/ascii_text.h"
+#include "base/hex_digit.h"
+
 namespace tivask::shell {
 
 namespace {
 
-bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool is_alnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 }  // namespace
 
@@ -22,9 +23,9 @@ bool is_version_tag_dir(std::string_view name) {
   if (dash == std::string_view::npos) return false;
   const std::string_view head = name.substr(0, dash);
   const std::string_view tail = name.substr(dash + 1);
-  if (tail.size() != 64 || !std::all_of(tail.begin(), tail.end(), is_hex)) return false;
+  if (tail.size() != 64 || !std::all_of(tail.begin(), tail.end(), is_hex_digit)) return false;
   if (head.empty() || !(head[0] >= '0' && head[0] <= '9')) return false;
-  return std::all_of(head.begin(), head.end(), [](char c) { return is_alnum(c) || c == '+' || c == '-' || c == '.'; });
+  return std::all_of(head.begin(), head.end(), [](char c) { return is_ascii_alnum(c) || c == '+' || c == '-' || c == '.'; });
 }
 
 }  // namespace tivask::shell

@@ -1,8 +1,8 @@
 #include "tivask_terminal/shell/settings_value.h"
 
+#include "base/ascii_text.h"
 #include "base/capped_read.h"
 #include "base/config_dir.h"
-#include "tivask_terminal/shell/ascii_text.h"
 
 namespace tivask::shell {
 

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
+#include "base/ascii_text.h"
 #include "base/env.h"
 #include "base/log.h"
 #include "tivask_terminal/process/program_search.h"
-#include "tivask_terminal/shell/ascii_text.h"
 #include "tivask_terminal/shell/integration_files.h"
 #include "tivask_terminal/shell/settings_value.h"
 #include "tivask_terminal/shell/zsh_bootstrap.h"

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "tivask_terminal/shell/ascii_text.h"
+#include "base/ascii_text.h"
+
 
 namespace tivask::shell {
 

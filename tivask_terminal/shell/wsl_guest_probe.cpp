@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "base/ascii_text.h"
 #include "base/log.h"
 #include "tivask_terminal/process/captured_process.h"
 #include "tivask_terminal/process/lossy_utf8.h"
-#include "tivask_terminal/shell/ascii_text.h"
 #include "tivask_terminal/shell/shared_integration_text.h"
 #include "tivask_terminal/shell/zsh_bootstrap.h"
 

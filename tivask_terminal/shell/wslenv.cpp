@@ -2,22 +2,13 @@
 
 #include <algorithm>
 
-#include "tivask_terminal/shell/ascii_text.h"
+#include "base/ascii_text.h"
+#include "base/split_fields.h"
+
 
 namespace tivask::shell {
 
 namespace {
-
-std::vector<std::string_view> split_colons(std::string_view list) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = list.find(':', start);
-    parts.push_back(list.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
 
 // The first key of `env` equal to `name` ignoring ASCII case.
 std::map<std::string, std::string>::iterator find_ignoring_case(std::map<std::string, std::string>& env,
@@ -31,7 +22,7 @@ std::map<std::string, std::string>::iterator find_ignoring_case(std::map<std::st
 std::string_view wslenv_entry_name(std::string_view entry) { return entry.substr(0, entry.find('/')); }
 
 bool wslenv_lists_name(std::string_view list, std::string_view name) {
-  const auto parts = split_colons(list);
+  const auto parts = split_fields(list, ':');
   return std::any_of(parts.begin(), parts.end(), [&](std::string_view part) { return wslenv_entry_name(part) == name; });
 }
 
@@ -43,7 +34,7 @@ void wslenv_add_entry(std::string& list, std::string_view entry) {
 
 std::vector<std::string> wslenv_entries(std::string_view value) {
   std::vector<std::string> entries;
-  for (std::string_view part : split_colons(value)) {
+  for (std::string_view part : split_fields(value, ':')) {
     if (part.empty() || ascii_equal_ignore_case(wslenv_entry_name(part), "MIRVOL_HTTP_PROXY")) continue;
     entries.emplace_back(part);
   }

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "base/ascii_text.h"
+#include "base/base64.h"
 #include "base/utf8.h"
-#include "tivask_terminal/side/base64.h"
 
 namespace tivask::terminal {
 namespace {
@@ -16,11 +17,9 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-bool is_alnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
-
 bool all_of(std::string_view s, bool (*ok)(char)) { return std::all_of(s.begin(), s.end(), ok); }
 
-bool is_name_byte(char c) { return is_alnum(c) || c == '+' || c == '-' || c == '.' || c == '_'; }
+bool is_name_byte(char c) { return is_ascii_alnum(c) || c == '+' || c == '-' || c == '.' || c == '_'; }
 bool is_value_byte(char c) { return is_name_byte(c) || c == ',' || c == '/' || c == '='; }
 
 bool valid_id(std::string_view id) {
@@ -49,7 +48,7 @@ bool has_control(std::string_view utf8) {
 }
 
 std::optional<std::string> decode_text(std::string_view value, std::size_t max_bytes) {
-  auto decoded = base64_decode(value, Padding::Optional);
+  auto decoded = base64_decode(value, Base64Padding::Optional);
   if (!decoded || decoded->size() > max_bytes || utf8_error_offset(*decoded) || has_control(*decoded)) {
     return std::nullopt;
   }

@@ -1,7 +1,7 @@
 #include "tivask_terminal/side/command_capture.h"
 
+#include "base/unicode_whitespace.h"
 #include "tivask_terminal/side/siphash.h"
-#include "tivask_terminal/side/unicode_whitespace.h"
 #include "tivask_terminal/term/screen_dump.h"
 #include "tivask_terminal/term/term.h"
 
@@ -48,7 +48,7 @@ std::string line_text(const Term& term, Line line) {
       tab_mode = false;
     }
     if (cell.c == U'\t') tab_mode = true;
-    if (cell.has(CellFlags::WIDE_SPACER) || cell.has(CellFlags::LEADING_WIDE_SPACER)) continue;
+    if (cell.is_wide_spacer()) continue;
     append_utf8(text, cell.c);
     if (const auto* zw = cell.zerowidth()) {
       for (const char32_t z : *zw) append_utf8(text, z);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "base/base64.h"
+#include "base/decimal.h"
+#include "base/hex_digit.h"
+#include "base/percent_decode.h"
+#include "base/unicode_whitespace.h"
 #include "base/utf8.h"
 #include "tivask_terminal/process/lossy_utf8.h"
-#include "tivask_terminal/side/base64.h"
-#include "tivask_terminal/side/decimal.h"
-#include "tivask_terminal/side/unicode_whitespace.h"
+#include "tivask_terminal/side/view_message.h"
 
 namespace tivask::terminal {
 namespace {
@@ -16,27 +19,6 @@ constexpr std::size_t kMaxUserValue = 8192;
 constexpr std::size_t kMaxHookPayload = 65536;
 
 bool valid_utf8(std::string_view text) { return !utf8_error_offset(text); }
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::string percent_decode(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && hex_value(text[i + 1]) >= 0 && hex_value(text[i + 2]) >= 0) {
-      out.push_back(static_cast<char>(hex_value(text[i + 1]) * 16 + hex_value(text[i + 2])));
-      i += 2;
-    } else {
-      out.push_back(text[i]);
-    }
-  }
-  return out;
-}
 
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -133,7 +115,7 @@ std::optional<prescan::HookMessage> parse_hook_message(std::string_view text) {
   const auto raw_token = text.substr(0, semicolon);
   if (!valid_utf8(raw_token)) return std::nullopt;
   const auto token = trim_unicode_whitespace(raw_token);
-  if (token.size() != 32 || !std::all_of(token.begin(), token.end(), [](char c) { return hex_value(c) >= 0; })) {
+  if (token.size() != 32 || !std::all_of(token.begin(), token.end(), is_hex_digit)) {
     return std::nullopt;
   }
   auto payload = base64_decode(text.substr(semicolon + 1));
@@ -147,7 +129,7 @@ std::optional<PrescanEventKind> parse_osc_side_channel(std::string_view body, bo
     if (!parsed) return std::nullopt;
     return PrescanEventKind(std::move(*parsed));
   };
-  if (body.size() >= 16 && body.starts_with("777;mirvol-view;")) {
+  if (body.starts_with(view_message::kCollectPrefix)) {
     if (!complete) return std::nullopt;
     return wrap(parse_view_message(body));
   }

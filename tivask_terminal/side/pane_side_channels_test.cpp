@@ -4,10 +4,10 @@
 
 #include <mutex>
 
+#include "base/base64.h"
 #include "base/log.h"
 #include "tivask_terminal/event_loop/event_loop_test_support.h"
 #include "tivask_terminal/event_loop/output_processing.h"
-#include "tivask_terminal/side/base64.h"
 
 namespace tivask::terminal {
 namespace {

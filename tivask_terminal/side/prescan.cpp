@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "tivask_terminal/side/osc_side_channel.h"
+#include "tivask_terminal/side/view_message.h"
 
 namespace tivask::terminal {
 namespace {
@@ -21,7 +22,7 @@ constexpr std::size_t kMaxDcsParams = 64;
 constexpr std::size_t kMaxSixel = 12'582'910;
 constexpr std::size_t kMaxApc = 1'048'575;
 constexpr std::size_t kMaxOscFile = 12'582'912;
-constexpr std::size_t kMaxOscView = 49'152;
+constexpr std::size_t kMaxOscView = view_message::kMaxBodyBytes;
 constexpr std::size_t kMaxOscHook = 98'304;
 constexpr std::size_t kMaxOsc = 4'096;
 
@@ -33,7 +34,7 @@ bool is_final(unsigned char b) { return b >= 0x40 && b <= 0x7e; }
 std::size_t osc_limit(std::string_view body) {
   if (body.starts_with("1337;")) return kMaxOscFile;
   if (body.size() >= 16) {
-    if (body.starts_with("777;mirvol-view;")) return kMaxOscView;
+    if (body.starts_with(view_message::kCollectPrefix)) return kMaxOscView;
     if (body.starts_with("777;tivask-hook;")) return kMaxOscHook;
   }
   return kMaxOsc;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tivask_terminal/side/base64.h"
+#include "base/base64.h"
 
 namespace tivask::terminal {
 namespace {

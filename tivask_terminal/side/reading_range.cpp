@@ -13,8 +13,6 @@ constexpr std::size_t kMaxBytes = 32768;
 
 std::size_t utf8_length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
 
-bool is_spacer(const Cell& cell) { return cell.has(CellFlags::WIDE_SPACER) || cell.has(CellFlags::LEADING_WIDE_SPACER); }
-
 }  // namespace
 
 ReadingResult<ReadingRead> Term::read_range(const ReadingRange& range, std::optional<ReadingPosition> resume,
@@ -45,7 +43,7 @@ ReadingResult<ReadingRead> Term::read_range(const ReadingRange& range, std::opti
         break;
       }
       const Cell& cell = cells[Column(static_cast<uint32_t>(at.column))];
-      if (!is_spacer(cell)) {
+      if (!cell.is_wide_spacer()) {
         std::size_t bytes = utf8_length(cell.c);
         if (const auto* zw = cell.zerowidth()) {
           for (const char32_t z : *zw) bytes += utf8_length(z);

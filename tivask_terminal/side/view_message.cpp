@@ -4,24 +4,13 @@
 
 #include <vector>
 
+#include "base/base64.h"
+#include "base/decimal.h"
+#include "base/split_fields.h"
 #include "base/utf8.h"
-#include "tivask_terminal/side/base64.h"
-#include "tivask_terminal/side/decimal.h"
 
 namespace tivask::terminal {
 namespace {
-
-constexpr std::string_view kPrefix = "777;mirvol-view;1;";
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  while (true) {
-    const auto at = text.find(separator);
-    parts.push_back(text.substr(0, at));
-    if (at == std::string_view::npos) return parts;
-    text.remove_prefix(at + 1);
-  }
-}
 
 std::optional<std::string> utf8_text(std::string_view base64, std::size_t max_bytes) {
   auto decoded = base64_decode(base64);
@@ -49,12 +38,12 @@ std::string encode_view_message(const ViewMessage& message) {
     }
     std::string operator()(const view_message::End& m) const { return fmt::format("{};E;{}", m.id, m.exit_code); }
   };
-  return fmt::format("\x1b]{}{}\x07", kPrefix, std::visit(Body{}, message));
+  return fmt::format("\x1b]{}{}\x07", view_message::kPrefix, std::visit(Body{}, message));
 }
 
 std::optional<ViewMessage> parse_view_message(std::string_view body) {
-  if (body.size() <= 17 || !body.starts_with(kPrefix) || utf8_error_offset(body)) return std::nullopt;
-  const auto fields = split(body.substr(kPrefix.size()), ';');
+  if (!body.starts_with(view_message::kPrefix) || utf8_error_offset(body)) return std::nullopt;
+  const auto fields = split_fields(body.substr(view_message::kPrefix.size()), ';');
   if (fields.size() < 2) return std::nullopt;
   const auto id = parse_decimal<uint64_t>(fields[0]);
   if (!id || fields[1].size() != 1) return std::nullopt;
@@ -64,15 +53,17 @@ std::optional<ViewMessage> parse_view_message(std::string_view body) {
     case 'B': {
       if (!expect(5)) return std::nullopt;
       const auto rows = parse_decimal<uint16_t>(fields[2]);
-      auto kind = utf8_text(fields[3], 96);
-      auto command = utf8_text(fields[4], 256);
-      if (!rows || *rows < 2 || *rows > 40 || !kind || !command) return std::nullopt;
+      auto kind = utf8_text(fields[3], view_message::kMaxKindBytes);
+      auto command = utf8_text(fields[4], view_message::kMaxCommandBytes);
+      if (!rows || *rows < view_message::kMinRows || *rows > view_message::kMaxRows || !kind || !command) {
+        return std::nullopt;
+      }
       return view_message::Begin{*id, *rows, std::move(*kind), std::move(*command)};
     }
     case 'P': {
       if (!expect(3)) return std::nullopt;
       const auto row = parse_decimal<uint16_t>(fields[2]);
-      if (!row || *row > 39) return std::nullopt;
+      if (!row || *row > view_message::kMaxRow) return std::nullopt;
       return view_message::Row{*id, *row};
     }
     case 'A':

@@ -1,7 +1,17 @@
 #pragma once
 // View messages: a program in the pane (the `view` command) streams content
-// that the pane shows in place of terminal rows, as OSC 777 strings.
+// that the pane shows in place of terminal rows, as OSC 777 strings. The
+// terminal reads them and `mirvol view` writes them with the same code.
+//
+// A message is ESC "]" body BEL; the body is "777;mirvol-view;1;", the stream
+// id in decimal, ";", a letter and its fields separated by ";":
+//   B;<rows>;<base64 media type>;<base64 command>   begin (written first, once)
+//   P;<row>                                         progress
+//   A;<base64 bytes>                                a piece of the output
+//   S;<base64 bytes>                                a piece of standard error
+//   E;<exit code>                                   end (written last, once)
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +21,17 @@
 namespace tivask::terminal {
 
 namespace view_message {
+
+inline constexpr std::string_view kPrefix = "777;mirvol-view;1;";
+// Bodies that start with this are collected by the pre-scanner.
+inline constexpr std::string_view kCollectPrefix = "777;mirvol-view;";
+inline constexpr std::size_t kMaxBodyBytes = 49152;
+inline constexpr uint16_t kMinRows = 2;
+inline constexpr uint16_t kMaxRows = 40;
+inline constexpr uint16_t kMaxRow = 39;
+inline constexpr std::size_t kMaxKindBytes = 96;
+inline constexpr std::size_t kMaxCommandBytes = 256;
+
 struct Begin {
   uint64_t id = 0;
   uint16_t rows = 0;

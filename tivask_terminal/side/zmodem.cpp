@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/hex_digit.h"
 #include "tivask_terminal/side/crc16_xmodem.h"
 
 namespace tivask::terminal {
@@ -10,19 +11,12 @@ namespace {
 
 constexpr char kCan = 0x18;
 
-int nibble(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 }  // namespace
 
 std::optional<ZmodemDirection> ZmodemDetector::evaluate() const {
   std::string bytes(7, '\0');
   for (std::size_t i = 0; i < 7; ++i) {
-    bytes[i] = static_cast<char>(nibble(digits_[2 * i]) * 16 + nibble(digits_[2 * i + 1]));
+    bytes[i] = static_cast<char>(hex_digit_value(digits_[2 * i]) * 16 + hex_digit_value(digits_[2 * i + 1]));
   }
   const uint16_t sent = static_cast<uint16_t>((static_cast<uint8_t>(bytes[5]) << 8) | static_cast<uint8_t>(bytes[6]));
   if (crc16_xmodem(std::string_view(bytes).substr(0, 5)) != sent) return std::nullopt;
@@ -76,7 +70,7 @@ std::optional<ZmodemDirection> ZmodemDetector::detect_zmodem_start(std::string_v
         }
         break;
       default:
-        if (nibble(b) >= 0) {
+        if (hex_digit_value(b) >= 0) {
           digits_[index_] = b;
           if (index_ == 13) {
             if (const auto direction = evaluate()) result = direction;

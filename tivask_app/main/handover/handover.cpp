@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
+#include "base/ascii_text.h"
 #include "base/config_dir.h"
 #include "base/env.h"
 #include "base/log.h"
 #include "tivask_app/main/handover/loopback_connection.h"
 #include "tivask_app/main/handover/runtime_request.h"
 #include "tivask_app/i18n/catalogue.h"
-#include "tivask_app/main/ascii_text.h"
 
 namespace tivask::app {
 
@@ -29,7 +29,7 @@ bool probe_runtime_endpoint(const std::string& word, const RuntimeEndpoint& endp
   if (!connection->send_all(word + " " + endpoint.token + "\n")) return false;
   // A reply without its LF still counts when the owner closes after it.
   auto reply = connection->read_line(kProbeReplyLimit, /*require_lf=*/false);
-  return reply && trim_white_space(*reply) == "OK";
+  return reply && trim_ascii_space(*reply) == "OK";
 }
 
 std::optional<RuntimeEndpoint> find_handover_endpoint(const HandoverTimeouts& timeouts) {

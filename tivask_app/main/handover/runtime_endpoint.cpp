@@ -6,9 +6,11 @@
 
 #include <mutex>
 
+#include "base/ascii_text.h"
 #include "base/config_dir.h"
+#include "base/decimal.h"
 #include "base/env.h"
-#include "tivask_app/cli/matches.h"
+#include "base/hex_digit.h"
 
 namespace tivask::app {
 
@@ -21,10 +23,6 @@ constexpr std::size_t kTokenLength = 32;
 std::mutex g_registered_mutex;
 std::optional<RuntimeEndpoint> g_registered;
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
 }  // namespace
 
 std::optional<RuntimeEndpoint> parse_runtime_endpoint(std::string_view text) {
@@ -32,17 +30,17 @@ std::optional<RuntimeEndpoint> parse_runtime_endpoint(std::string_view text) {
   std::size_t found = 0;
   std::size_t i = 0;
   while (found < 2) {
-    while (i < text.size() && is_space(text[i])) ++i;
+    while (i < text.size() && is_ascii_space(text[i])) ++i;
     if (i >= text.size()) return std::nullopt;
     const std::size_t start = i;
-    while (i < text.size() && !is_space(text[i])) ++i;
+    while (i < text.size() && !is_ascii_space(text[i])) ++i;
     words[found++] = text.substr(start, i - start);
   }
-  const auto port = cli::parse_u64(words[0]);
+  const auto port = parse_decimal<std::uint64_t>(words[0]);
   if (!port || *port == 0 || *port > 65535) return std::nullopt;
   if (words[1].size() != kTokenLength) return std::nullopt;
   for (char c : words[1])
-    if (!is_hex(c)) return std::nullopt;
+    if (!is_hex_digit(c)) return std::nullopt;
   return RuntimeEndpoint{static_cast<std::uint16_t>(*port), std::string(words[1])};
 }
 

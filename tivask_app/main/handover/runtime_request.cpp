@@ -1,10 +1,10 @@
 #include "tivask_app/main/handover/runtime_request.h"
 
-#include "tivask_app/main/ascii_text.h"
-
 #include <unistd.h>
 
 #include <atomic>
+
+#include "base/ascii_text.h"
 
 namespace tivask::app {
 
@@ -39,7 +39,7 @@ nlohmann::ordered_json runtime_cwd_params(const std::optional<std::string>& cwd,
   nlohmann::ordered_json params = nlohmann::ordered_json::object();
   if (cwd) params["cwd"] = *cwd;
   if (shell) {
-    const auto trimmed = trim_white_space(*shell);
+    const auto trimmed = std::string(trim_ascii_space(*shell));
     if (!trimmed.empty()) params["shell"] = trimmed;
   }
   return params;

@@ -15,7 +15,8 @@
 #include <utility>
 #include <variant>
 
-#include "tivask_app/main/ascii_text.h"
+#include "base/ascii_text.h"
+#include "base/utf8.h"
 #include "tivask_app/main/native_view_cli/bounded_channel.h"
 #include "tivask_app/main/native_view_cli/native_view_stream.h"
 #include "tivask_app/main/utf8_lossy.h"
@@ -156,7 +157,7 @@ class SpawnAttributes {
 
 bool is_git_program(const std::string& program) {
   const auto slash = program.find_last_of("/\\");
-  const std::string name = lower_ascii(slash == std::string::npos ? program : program.substr(slash + 1));
+  const std::string name = ascii_lowercase(slash == std::string::npos ? program : program.substr(slash + 1));
   return name == "git" || name == "git.exe";
 }
 
@@ -260,7 +261,7 @@ Result<int> run_git_capture_native(const std::vector<std::string>& command, int 
   err_reader.join();
 
   const int end_code = failure ? 1 : exit_status.value_or(1);
-  if (auto s = native_view_write_frame(*stream, native_view::End{end_code}); !s) return fail(s.error());
+  if (auto s = native_view_end(*stream, end_code); !s) return fail(s.error());
   if (failure) return fail(std::move(*failure));
   return exit_status.value_or(1);
 }

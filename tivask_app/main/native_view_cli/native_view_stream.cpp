@@ -5,9 +5,23 @@
 #include <cerrno>
 #include <chrono>
 
+#include "base/utf8.h"
 #include "tivask_app/main/utf8_lossy.h"
 
 namespace tivask::app {
+namespace {
+
+// The number of rows asked for in every Begin message.
+constexpr std::uint16_t kBeginRows = 2;
+// Text pieces stay far below the message limit after Base64 (4/3).
+constexpr std::size_t kMaxTextPieceBytes = 16384;
+
+// One message, in one complete write.
+Status write_message(int fd, const terminal::ViewMessage& message) {
+  return write_all_fd(fd, terminal::encode_view_message(message));
+}
+
+}  // namespace
 
 const char* media_type_of(ViewKind kind) {
   switch (kind) {
@@ -31,7 +45,7 @@ std::string sanitize_view_title(std::string_view title) {
     const bool c0 = len == 1 && (c < 0x20 || c == 0x7F);
     const bool c1 = len == 2 && c == 0xC2 && static_cast<unsigned char>(ch[1]) <= 0x9F;
     if (c0 || c1) continue;
-    if (out.size() + len > native_view::kMaxTitleBytes) break;
+    if (out.size() + len > terminal::view_message::kMaxCommandBytes) break;
     out.append(ch);
   }
   return out;
@@ -55,27 +69,28 @@ Status write_all_fd(int fd, std::string_view bytes) {
   return {};
 }
 
-Status native_view_write_frame(const NativeViewStream& stream, const native_view::Frame& frame) {
-  return write_all_fd(stream.fd, native_view::encode_native_view_frame(stream.id, frame));
+Status native_view_end(const NativeViewStream& stream, std::int32_t code) {
+  return write_message(stream.fd, terminal::view_message::End{stream.id, code});
 }
 
 Result<NativeViewStream> native_view_begin(int fd, ViewKind kind, std::string_view title) {
   NativeViewStream stream{fd, new_view_stream_id()};
   if (auto s = write_all_fd(fd, "\r"); !s) return fail(s.error());
-  native_view::Begin begin{native_view::kViewToolBeginNumber, media_type_of(kind), sanitize_view_title(title)};
-  if (auto s = native_view_write_frame(stream, begin); !s) return fail(s.error());
+  const terminal::view_message::Begin begin{stream.id, kBeginRows, media_type_of(kind), sanitize_view_title(title)};
+  if (auto s = write_message(fd, begin); !s) return fail(s.error());
   if (auto s = write_all_fd(fd, "\r\n"); !s) return fail(s.error());
   return stream;
 }
 
 Status native_view_write_text(const NativeViewStream& stream, std::string_view text, int stream_number) {
   while (!text.empty()) {
-    const std::size_t end = utf8_piece_end(text, native_view::kMaxTextPieceBytes);
+    const std::size_t end = utf8_piece_end(text, kMaxTextPieceBytes);
     std::string piece(text.substr(0, end));
     text.remove_prefix(end);
-    const native_view::Frame frame = stream_number == 0 ? native_view::Frame{native_view::Append{std::move(piece)}}
-                                                        : native_view::Frame{native_view::Stderr{std::move(piece)}};
-    if (auto s = native_view_write_frame(stream, frame); !s) return s;
+    const terminal::ViewMessage message =
+        stream_number == 0 ? terminal::ViewMessage{terminal::view_message::Output{stream.id, std::move(piece)}}
+                           : terminal::ViewMessage{terminal::view_message::Error{stream.id, std::move(piece)}};
+    if (auto s = write_message(stream.fd, message); !s) return s;
   }
   return {};
 }

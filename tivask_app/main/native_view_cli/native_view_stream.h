@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "base/error.h"
-#include "tivask_app/main/native_view_frame.h"
 #include "tivask_app/main/value_enums.h"
+#include "tivask_terminal/side/view_message.h"
 
 namespace tivask::app {
 
@@ -28,8 +28,8 @@ struct NativeViewStream {
 // Writes all of `bytes` to `fd`.
 Status write_all_fd(int fd, std::string_view bytes);
 
-// One frame, in one complete write.
-Status native_view_write_frame(const NativeViewStream& stream, const native_view::Frame& frame);
+// The End message with `code`, in one complete write.
+Status native_view_end(const NativeViewStream& stream, std::int32_t code);
 
 // CR, the Begin frame (number 2, the kind's media type, the sanitised title), CR LF.
 Result<NativeViewStream> native_view_begin(int fd, ViewKind kind, std::string_view title);

@@ -3,31 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include "base/base64.h"
+
 namespace tivask::app::testing {
 
 std::string base64_decode(const std::string& text) {
-  auto value = [](char c) -> int {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-  };
-  std::string out;
-  unsigned bits = 0;
-  int count = 0;
-  for (char c : text) {
-    const int v = value(c);
-    if (v < 0) break;
-    bits = (bits << 6) | static_cast<unsigned>(v);
-    count += 6;
-    if (count >= 8) {
-      count -= 8;
-      out += static_cast<char>((bits >> count) & 0xFF);
-    }
+  auto bytes = tivask::base64_decode(text);
+  if (!bytes) {
+    ADD_FAILURE() << "not Base64: " << text;
+    return {};
   }
-  return out;
+  return *bytes;
 }
 
 std::vector<DecodedFrame> decode_frames(const std::string& output) {

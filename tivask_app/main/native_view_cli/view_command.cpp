@@ -87,7 +87,7 @@ Result<int> input_road(const Options& options, const ViewIo& io, bool native) {
   auto stream = native_view_begin(io.out_fd, options.kind, title);
   if (!stream) return fail(stream.error());
   if (auto s = native_view_write_text(*stream, *data, 0); !s) return fail(s.error());
-  if (auto s = native_view_write_frame(*stream, native_view::End{0}); !s) return fail(s.error());
+  if (auto s = native_view_end(*stream, 0); !s) return fail(s.error());
   return 0;
 }
 

@@ -1,14 +1,14 @@
 #pragma once
-// Strict decimal numbers of side-channel fields: an optional sign, then
-// digits only, within the type's range.
+// Strict decimal numbers (side-channel fields, command-line values): an
+// optional sign, then digits only, within the type's range.
 
 #include <charconv>
-#include <string>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
-namespace tivask::terminal {
+namespace tivask {
 
 // "-" is admitted for signed types only.
 template <class T>
@@ -37,4 +37,4 @@ std::optional<T> parse_decimal(std::string_view text) {
   return value;
 }
 
-}  // namespace tivask::terminal
+}  // namespace tivask

@@ -1,18 +1,18 @@
-#include "tivask_terminal/side/base64.h"
+#include "base/base64.h"
 
 #include <gtest/gtest.h>
 
-namespace tivask::terminal::side {
+namespace tivask {
 namespace {
 
 TEST(Base64, ReferenceVectorsRoundTrip) {
   const std::pair<std::string_view, std::string_view> vectors[] = {
       {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
-      {"foobar", "Zm9vYmFy"}, {"\xff\xfe", "//4="}, {"\xfb", "+w=="}};
+      {"foobar", "Zm9vYmFy"}, {"\xff\xfe", "//4="}, {"\xff\xfe\xfd", "//79"}, {"\xfb", "+w=="}};
   for (const auto& [plain, encoded] : vectors) {
     EXPECT_EQ(base64_encode(plain), encoded);
     EXPECT_EQ(base64_decode(encoded), plain) << encoded;
-    EXPECT_EQ(base64_decode(encoded, Padding::Optional), plain) << encoded;
+    EXPECT_EQ(base64_decode(encoded, Base64Padding::Optional), plain) << encoded;
   }
 }
 
@@ -23,11 +23,11 @@ TEST(Base64, RejectsWhatIsNotCanonical) {
 }
 
 TEST(Base64, OptionalPaddingMayBeLeftOutButNotWrong) {
-  EXPECT_EQ(base64_decode("Zg", Padding::Optional), "f");
-  EXPECT_EQ(base64_decode("Zm8", Padding::Optional), "fo");
-  EXPECT_EQ(base64_decode("Zg=", Padding::Optional), std::nullopt);
-  EXPECT_EQ(base64_decode("Zh", Padding::Optional), std::nullopt);
+  EXPECT_EQ(base64_decode("Zg", Base64Padding::Optional), "f");
+  EXPECT_EQ(base64_decode("Zm8", Base64Padding::Optional), "fo");
+  EXPECT_EQ(base64_decode("Zg=", Base64Padding::Optional), std::nullopt);
+  EXPECT_EQ(base64_decode("Zh", Base64Padding::Optional), std::nullopt);
 }
 
 }  // namespace
-}  // namespace tivask::terminal::side
+}  // namespace tivask

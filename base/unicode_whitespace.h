@@ -5,11 +5,11 @@
 
 #include <string_view>
 
-namespace tivask::terminal {
+namespace tivask {
 
 bool is_unicode_whitespace(char32_t c);
 
 // `text` must be valid UTF-8.
 std::string_view trim_unicode_whitespace(std::string_view text);
 
-}  // namespace tivask::terminal
+}  // namespace tivask

@@ -1,8 +1,12 @@
-#include "tivask_terminal/shell/ascii_text.h"
+#include "base/ascii_text.h"
 
-namespace tivask::shell {
+namespace tivask {
 
 char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool is_ascii_alnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+bool is_ascii_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 std::string ascii_lowercase(std::string_view text) {
   std::string out(text);
@@ -26,4 +30,6 @@ std::string_view trim_ascii_space(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-}  // namespace tivask::shell
+bool is_ascii_blank(std::string_view text) { return trim_ascii_space(text).empty(); }
+
+}  // namespace tivask

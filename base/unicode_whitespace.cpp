@@ -1,8 +1,8 @@
-#include "tivask_terminal/side/unicode_whitespace.h"
+#include "base/unicode_whitespace.h"
 
 #include <cstdint>
 
-namespace tivask::terminal {
+namespace tivask {
 namespace {
 
 // Length of the UTF-8 sequence that starts with `lead`.
@@ -50,4 +50,4 @@ std::string_view trim_unicode_whitespace(std::string_view text) {
   return text;
 }
 
-}  // namespace tivask::terminal
+}  // namespace tivask

@@ -1,9 +1,9 @@
-#include "tivask_terminal/side/base64.h"
+#include "base/base64.h"
 
 #include <array>
 #include <cstdint>
 
-namespace tivask::terminal {
+namespace tivask {
 namespace {
 
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -18,7 +18,7 @@ constexpr auto kValues = make_values();
 
 }  // namespace
 
-std::optional<std::string> base64_decode(std::string_view text, Padding padding) {
+std::optional<std::string> base64_decode(std::string_view text, Base64Padding padding) {
   std::size_t pad = 0;
   while (pad < 2 && !text.empty() && text.back() == '=') {
     text.remove_suffix(1);
@@ -26,7 +26,7 @@ std::optional<std::string> base64_decode(std::string_view text, Padding padding)
   }
   const std::size_t tail = text.size() % 4;
   if (tail == 1) return std::nullopt;
-  if (padding == Padding::Required || pad != 0) {
+  if (padding == Base64Padding::Required || pad != 0) {
     // Padding, when present, must complete the last quantum exactly.
     const std::size_t expected = tail == 0 ? 0 : 4 - tail;
     if (pad != expected) return std::nullopt;
@@ -75,4 +75,4 @@ std::string base64_encode(std::string_view bytes) {
   return out;
 }
 
-}  // namespace tivask::terminal
+}  // namespace tivask
