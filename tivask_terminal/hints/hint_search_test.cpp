@@ -53,7 +53,9 @@ TEST(HintSearch, ModifiersAndMouseReportingGateThePointer) {
     const HintList hints{pattern_hint("/\\S+", true, c.required)};
     const std::optional<HintMatch> found = hint_at(h.term, hints, pt(0, 8), c.held, c.force);
     EXPECT_EQ(found.has_value(), c.found) << c.name;
-    if (found) EXPECT_EQ(found->match, (Match{pt(0, 6), pt(0, 11)})) << c.name;
+    if (found) {
+      EXPECT_EQ(found->match, (Match{pt(0, 6), pt(0, 11)})) << c.name;
+    }
   }
 }
 

@@ -63,7 +63,7 @@ TEST(OscSideChannel, UserVariables) {
   EXPECT_EQ(body("1337;SetUserVar=empty="), PrescanEventKind(prescan::UserVariable{"empty", ""}));
   const std::string big_ok = "1337;SetUserVar=v=" + std::string(8192 / 3 * 4, 'A') + "AAA=";  // 8,192 bytes
   EXPECT_TRUE(body(big_ok));
-  for (const std::string b : {std::string("1337;SetUserVar=a-b=MQ=="), std::string("1337;SetUserVar==MQ=="),
+  for (const std::string& b : {std::string("1337;SetUserVar=a-b=MQ=="), std::string("1337;SetUserVar==MQ=="),
                               std::string("1337;SetUserVar=a=MQ"), std::string("1337;SetUserVar=novalue"),
                               std::string("1337;SetUserVar=a=/w=="),  // not UTF-8
                               "1337;SetUserVar=v=" + std::string(8196 / 3 * 4, 'A'), std::string("1337;Other=1")}) {

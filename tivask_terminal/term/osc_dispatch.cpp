@@ -7,7 +7,7 @@
 #include "base/log.h"
 #include "base/utf8.h"
 #include "tivask_terminal/process/lossy_utf8.h"
-#include "tivask_terminal/side/unicode_whitespace.h"
+#include "base/unicode_whitespace.h"
 #include "tivask_terminal/term/color_spec.h"
 #include "tivask_terminal/term/log_targets.h"
 #include "tivask_terminal/term/term.h"

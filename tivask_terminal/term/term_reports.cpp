@@ -7,7 +7,7 @@
 #include "base/log.h"
 #include "base/utf8.h"
 #include "tivask_terminal/graphics/image_title.h"
-#include "tivask_terminal/side/base64.h"
+#include "base/base64.h"
 #include "tivask_terminal/term/log_targets.h"
 #include "tivask_terminal/term/term.h"
 
@@ -270,7 +270,7 @@ void Term::clipboard_store(uint8_t selector, std::string_view base64) {
   }
   const std::optional<ClipboardKind> kind = clipboard_kind(selector);
   if (!kind) return;
-  std::optional<std::string> text = base64_decode(base64, Padding::Required);
+  std::optional<std::string> text = base64_decode(base64, Base64Padding::Required);
   if (!text || utf8_error_offset(*text)) return;
   send_event(event::ClipboardStore{*kind, std::move(*text)});
 }
