@@ -9,7 +9,8 @@ namespace tivask {
 
 bool is_unicode_whitespace(char32_t c);
 
-// `text` must be valid UTF-8.
+// `text` without Unicode white space at either end. Bytes that are not valid
+// UTF-8 count as ordinary characters.
 std::string_view trim_unicode_whitespace(std::string_view text);
 
 }  // namespace tivask

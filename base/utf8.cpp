@@ -64,4 +64,42 @@ std::string utf8_error_description(std::string_view text) {
   return fmt::format("invalid utf-8 sequence of {} bytes from index {}", bad->length, bad->offset);
 }
 
+char32_t next_char(std::string_view text, std::size_t& pos) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(pos);
+  std::size_t length = 0;
+  char32_t c = 0;
+  char32_t min = 0;
+  if (lead < 0x80) {
+    ++pos;
+    return lead;
+  } else if ((lead & 0xe0) == 0xc0) {
+    length = 2, c = lead & 0x1f, min = 0x80;
+  } else if ((lead & 0xf0) == 0xe0) {
+    length = 3, c = lead & 0x0f, min = 0x800;
+  } else if ((lead & 0xf8) == 0xf0) {
+    length = 4, c = lead & 0x07, min = 0x10000;
+  } else {
+    ++pos;
+    return 0xfffd;
+  }
+  if (pos + length > text.size()) {
+    ++pos;
+    return 0xfffd;
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(pos + i) & 0xc0) != 0x80) {
+      ++pos;
+      return 0xfffd;
+    }
+    c = (c << 6) | (byte(pos + i) & 0x3f);
+  }
+  if (c < min || c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff)) {
+    ++pos;
+    return 0xfffd;
+  }
+  pos += length;
+  return c;
+}
+
 }  // namespace tivask

@@ -5,17 +5,20 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/unicode_whitespace.h"
+#include "base/utf8.h"
+
 namespace tivask::settings {
 
-// The Unicode White_Space property.
-bool is_unicode_whitespace(char32_t c);
+using tivask::is_unicode_whitespace;
+using tivask::next_char;
 
 // U+0000 to U+001F and U+007F to U+009F.
 bool is_control_char(char32_t c);
 
 // `text` without Unicode white space at either end. Bytes that are not valid
 // UTF-8 count as ordinary characters.
-std::string_view trim_unicode(std::string_view text);
+inline std::string_view trim_unicode(std::string_view text) { return trim_unicode_whitespace(text); }
 
 // Number of Unicode scalar values (an invalid byte counts as one).
 std::size_t count_chars(std::string_view text);
@@ -23,10 +26,6 @@ std::size_t count_chars(std::string_view text);
 // True when any character of `text` satisfies `predicate`.
 template <class Predicate>
 bool any_char(std::string_view text, Predicate predicate);
-
-// Decodes the character at `pos` and advances `pos` past it; an invalid byte
-// decodes as U+FFFD and advances by one.
-char32_t next_char(std::string_view text, std::size_t& pos);
 
 template <class Predicate>
 bool any_char(std::string_view text, Predicate predicate) {
