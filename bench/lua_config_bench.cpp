@@ -37,7 +37,7 @@ void BM_LoadTypicalLuaConfig(benchmark::State& state) {
   const auto path = write_config("typical.lua", kTypical);
   for (auto _ : state) {
     auto loaded = tivask::load_lua_config(path, {}, "bench");
-    if (!loaded) state.SkipWithError(loaded.error().display().c_str());
+    if (!loaded) state.SkipWithError(loaded.error().text().c_str());
     benchmark::DoNotOptimize(loaded);
   }
 }

@@ -14,7 +14,7 @@
 #include "tivask_config/color_section.h"
 #include "tivask_config/config_loader.h"
 #include "tivask_config/general_sections.h"
-#include "tivask_config/hints.h"
+#include "tivask_app/config/hints_section.h"
 #include "tivask_config/launch_profiles.h"
 #include "tivask_config/migrate.h"
 #include "tivask_config/raw_config.h"

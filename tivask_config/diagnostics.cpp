@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "tivask_config/text_form.h"
+#include "tivask_settings/unicode_text.h"
 
 namespace tivask::config {
 
@@ -61,7 +62,7 @@ std::string debug_text(const std::vector<ConfigDiagnostic>& diagnostics) {
 
 void report_config_error(std::string_view target, std::string_view field, std::string_view error) {
   emit(DiagnosticKind::InvalidValue, target, field,
-       fmt::format("Config error: {}: {}", field, trim_unicode(error)), true);
+       fmt::format("Config error: {}: {}", field, settings::trim_unicode(error)), true);
 }
 
 void report_unused_config_key(std::string_view target, std::string_view key) {

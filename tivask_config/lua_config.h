@@ -6,7 +6,6 @@
 
 #include <expected>
 #include <filesystem>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,25 +27,6 @@ struct LuauConfigError {
   std::string text() const;
   // "Message(\"...\")", "Diagnostics([...])".
   std::string debug_text() const;
-};
-
-// Module files a script loaded, shared between the module loader (which
-// records) and the configuration loader (which takes a snapshot).
-class ConfigWatchList {
- public:
-  void record(std::filesystem::path path) {
-    std::lock_guard lock(mutex_);
-    paths_.push_back(std::move(path));
-  }
-  // A copy in recording order (config_watch_list_snapshot).
-  std::vector<std::filesystem::path> snapshot() const {
-    std::lock_guard lock(mutex_);
-    return paths_;
-  }
-
- private:
-  mutable std::mutex mutex_;
-  std::vector<std::filesystem::path> paths_;
 };
 
 // What a script run hands back: the returned table converted to a value tree

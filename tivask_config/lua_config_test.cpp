@@ -48,14 +48,5 @@ TEST(LuaConfigResult, ReadFailuresAndTheStandIn) {
   EXPECT_EQ(run.error().text(), "Lua configuration is not available yet");
 }
 
-TEST(LuaConfigResult, WatchListSnapshotKeepsRecordingOrder) {
-  ConfigWatchList list;
-  list.record("/c/theme.lua");
-  list.record("/c/keys.lua");
-  auto snapshot = list.snapshot();
-  list.record("/c/late.lua");
-  EXPECT_EQ(snapshot, (std::vector<std::filesystem::path>{"/c/theme.lua", "/c/keys.lua"}));
-}
-
 }  // namespace
 }  // namespace tivask::config

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tivask_config/value_reader.h"
+#include "tivask_settings/unicode_text.h"
 
 namespace tivask::config {
 
@@ -80,7 +81,7 @@ Status validate(const ShaderTables& tables) {
       if (auto ok = check_effect_path(path); !ok) return ok;
     if (t->enabled && t->paths.empty()) return fail(read_error("enabled terminal shader needs source paths"));
     if (t->animation) {
-      std::string_view a = trim_unicode(*t->animation);
+      std::string_view a = settings::trim_unicode(*t->animation);
       if (a != "off" && a != "focused" && a != "always")
         return fail(read_error("shader animation must be off, focused or always"));
     }
@@ -94,7 +95,7 @@ Status validate(const ShaderTables& tables) {
 }  // namespace
 
 Status check_effect_path(std::string_view path) {
-  bool bad = path.empty() || trim_unicode(path) != path;
+  bool bad = path.empty() || settings::trim_unicode(path) != path;
   for (std::size_t i = 0; i < path.size() && !bad; ++i) {
     unsigned char c = static_cast<unsigned char>(path[i]);
     bad = c < 32 || c == 127;

@@ -7,18 +7,12 @@
 
 namespace tivask::config {
 
-// Between double quotes, with backslashes, quotes and line controls escaped:
-// how paths and texts appear inside messages.
+// Between double quotes, with backslashes, quotes and control characters
+// escaped (\n, \t, \u{1b}...): how paths and texts appear inside messages.
 std::string quoted_text(std::string_view text);
 
 // "`a`, `b`, `c`": names each in backquotes, separated by a comma and a blank.
 std::string backquoted_list(std::span<const std::string_view> names);
-
-// Unicode lower-casing of UTF-8 text (invalid bytes pass unchanged).
-std::string unicode_lower(std::string_view text);
-
-// Without Unicode white space at either end.
-std::string_view trim_unicode(std::string_view text);
 
 // ASCII-only case-insensitive equality.
 bool equals_ignore_ascii_case(std::string_view a, std::string_view b);

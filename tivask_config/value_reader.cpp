@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "tivask_config/unicode_text.h"
+
 namespace tivask::config {
 
 namespace {
@@ -48,7 +50,11 @@ Error invalid_type(const toml::node& value, std::string_view expected) {
 }
 
 Error invalid_value(const toml::node& value, std::string_view expected) {
-  return read_error(fmt::format("invalid value: {}, expected {}", describe_value(value), expected));
+  return invalid_value(describe_value(value), expected);
+}
+
+Error invalid_value(std::string_view unexpected, std::string_view expected) {
+  return read_error(fmt::format("invalid value: {}, expected {}", unexpected, expected));
 }
 
 Error invalid_length(std::size_t length, std::string_view expected) {
@@ -60,7 +66,11 @@ Error unknown_field(std::string_view key, std::span<const std::string_view> expe
   if (expected.size() == 1) return read_error(fmt::format("unknown field `{}`, expected `{}`", key, expected[0]));
   if (expected.size() == 2)
     return read_error(fmt::format("unknown field `{}`, expected `{}` or `{}`", key, expected[0], expected[1]));
-  return read_error(fmt::format("unknown field `{}`, expected one of {}", key, backquoted_list(expected)));
+  return unknown_field(key, one_of(expected));
+}
+
+Error unknown_field(std::string_view key, std::string_view expected) {
+  return read_error(fmt::format("unknown field `{}`, expected {}", key, expected));
 }
 
 Error missing_field(std::string_view key) { return read_error(fmt::format("missing field `{}`", key)); }
@@ -68,7 +78,11 @@ Error missing_field(std::string_view key) { return read_error(fmt::format("missi
 Error duplicate_field(std::string_view key) { return read_error(fmt::format("duplicate field `{}`", key)); }
 
 Error unknown_variant(std::string_view given, std::span<const std::string_view> names) {
-  return read_error(fmt::format("unknown variant `{}`, expected one of {}", given, backquoted_list(names)));
+  return unknown_variant(given, one_of(names));
+}
+
+Error unknown_variant(std::string_view given, std::string_view expected) {
+  return read_error(fmt::format("unknown variant `{}`, expected {}", given, expected));
 }
 
 bool is_none_text(const toml::node& value) {
@@ -114,16 +128,16 @@ std::string one_of(std::span<const std::string_view> names) { return "one of " +
 Result<std::size_t> read_enum_index(const toml::node& value, std::span<const std::string_view> names) {
   auto text = text_of(value);
   if (!text) return fail(invalid_type(value, one_of(names)));
-  std::string lowered = unicode_lower(*text);
+  std::string lowered = full_case_lower(*text);
   for (std::size_t i = 0; i < names.size(); ++i)
-    if (unicode_lower(names[i]) == lowered) return i;
+    if (full_case_lower(names[i]) == lowered) return i;
   return fail(unknown_variant(*text, names));
 }
 
 Result<std::size_t> read_name_table_index(const toml::node& value, std::span<const std::string_view> names) {
   auto text = text_of(value);
   if (!text) return fail(invalid_type(value, one_of(names)));
-  std::string lowered = unicode_lower(*text);
+  std::string lowered = full_case_lower(*text);
   for (std::size_t i = 0; i < names.size(); ++i)
     if (names[i] == lowered) return i;
   return fail(unknown_variant(lowered, names));

@@ -28,12 +28,19 @@ std::string describe_value(const toml::node& value);
 Error read_error(std::string message);
 Error invalid_type(const toml::node& value, std::string_view expected);
 Error invalid_value(const toml::node& value, std::string_view expected);
+// "invalid value: <unexpected>, expected <expected>", for a value described
+// by the caller (one bad piece of a text).
+Error invalid_value(std::string_view unexpected, std::string_view expected);
 Error invalid_length(std::size_t length, std::string_view expected);
 Error unknown_field(std::string_view key, std::span<const std::string_view> expected);
+// "unknown field `key`, expected <expected>".
+Error unknown_field(std::string_view key, std::string_view expected);
 Error missing_field(std::string_view key);
 Error duplicate_field(std::string_view key);
 // "unknown variant `x`, expected one of `A`, `B`".
 Error unknown_variant(std::string_view given, std::span<const std::string_view> names);
+// "unknown variant `x`, expected <expected>".
+Error unknown_variant(std::string_view given, std::string_view expected);
 
 // The text "none" in any ASCII letter case: clears an optional field.
 bool is_none_text(const toml::node& value);

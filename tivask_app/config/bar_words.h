@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tivask_app/config/unicode_text.h"
+#include "tivask_config/unicode_text.h"
 #include "tivask_settings/unicode_text.h"
 
 namespace tivask::config {

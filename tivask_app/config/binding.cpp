@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "tivask_app/config/toml_value_text.h"
-#include "tivask_app/config/unicode_text.h"
+#include "tivask_config/value_reader.h"
+#include "tivask_config/unicode_text.h"
 #include "tivask_settings/ascii_case.h"
 
 namespace tivask::config {

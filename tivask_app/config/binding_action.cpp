@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "tivask_app/config/toml_value_text.h"
-#include "tivask_app/config/unicode_text.h"
+#include "tivask_config/value_reader.h"
+#include "tivask_config/unicode_text.h"
 #include "tivask_settings/unicode_text.h"
 #include "tivask_settings/ascii_case.h"
 
@@ -50,12 +50,12 @@ std::string_view plain_action_name(PlainAction action) { return plain_action_nam
 
 std::string display_action(const BindingAction& action) {
   struct Visitor {
-    std::string operator()(const EscAction& a) const { return "Esc(" + debug_quoted(a.text) + ")"; }
+    std::string operator()(const EscAction& a) const { return "Esc(" + quoted_text(a.text) + ")"; }
     std::string operator()(const CommandAction& a) const {
-      if (!a.program.with_args) return "Command(Just(" + debug_quoted(a.program.program) + "))";
+      if (!a.program.with_args) return "Command(Just(" + quoted_text(a.program.program) + "))";
       std::string args;
-      for (const auto& arg : a.program.args) args += (args.empty() ? "" : ", ") + debug_quoted(arg);
-      return fmt::format("Command(WithArgs {{ program: {}, args: [{}] }})", debug_quoted(a.program.program), args);
+      for (const auto& arg : a.program.args) args += (args.empty() ? "" : ", ") + quoted_text(arg);
+      return fmt::format("Command(WithArgs {{ program: {}, args: [{}] }})", quoted_text(a.program.program), args);
     }
     std::string operator()(const HintAction&) const { return "Hint"; }
     std::string operator()(ViMotion m) const { return std::string(vi_motion_names[static_cast<std::size_t>(m)]); }

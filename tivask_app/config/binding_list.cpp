@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
-#include "tivask_app/config/toml_value_text.h"
+#include "tivask_config/value_reader.h"
 
 namespace tivask::config {
 namespace {

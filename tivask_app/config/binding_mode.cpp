@@ -1,7 +1,7 @@
 #include "tivask_app/config/binding_mode.h"
 
 #include "tivask_app/config/bar_words.h"
-#include "tivask_app/config/toml_value_text.h"
+#include "tivask_config/value_reader.h"
 
 namespace tivask::config {
 namespace {
@@ -38,7 +38,7 @@ std::string describe_binding_mode(BindingMode mode) {
 }
 
 Result<ModeWrapper> read_binding_mode(const toml::node& value) {
-  const auto text = string_or_datetime(value);
+  const auto text = text_of(value);
   if (!text) return fail(invalid_type(value, expected_mode));
   ModeWrapper out;
   const auto rejected = find_rejected_bar_word(*text, [&](std::string word) {
@@ -52,7 +52,7 @@ Result<ModeWrapper> read_binding_mode(const toml::node& value) {
     }
     return false;
   });
-  if (rejected) return fail(invalid_value("string " + debug_quoted(*rejected), expected_mode));
+  if (rejected) return fail(invalid_value("string " + quoted_text(*rejected), expected_mode));
   return out;
 }
 

@@ -27,6 +27,7 @@ TEST(Mods, ReadsWordsAndReportsTheFirstBadPiece) {
       {R"("Option")", ModifierSet::alt},
       {R"("None")", 0},
       {R"("None|Alt|Alt")", ModifierSet::alt},
+      {R"("Option|Command")", ModifierSet::alt | ModifierSet::super_key},
   };
   for (const auto& c : good) {
     auto mods = read_mods(*TomlValue(c.toml));
@@ -56,6 +57,7 @@ TEST(BindingModes, ReadsRequiredAndExcludedSets) {
       {R"("~Vi")", 0, BindingMode::vi},
       {R"("AppCursor | AppKeypad")", BindingMode::app_cursor | BindingMode::app_keypad, 0},
       {R"("SEARCH")", BindingMode::search, 0},
+      {R"("AppCursor|~AppKeypad|Search")", BindingMode::app_cursor | BindingMode::search, BindingMode::app_keypad},
   };
   for (const auto& c : good) {
     auto mode = read_binding_mode(*TomlValue(c.toml));
@@ -66,6 +68,9 @@ TEST(BindingModes, ReadsRequiredAndExcludedSets) {
   for (const char* toml : {R"("~ vi")", R"("")", R"("Vi|")"}) {
     EXPECT_TRUE(error_of(read_binding_mode(*TomlValue(toml))).starts_with("invalid value: string")) << toml;
   }
+  EXPECT_EQ(error_of(read_binding_mode(*TomlValue(R"("vi|~nope")"))),
+            "invalid value: string \"~nope\", expected a combination of AppCursor | AppKeypad | Alt | Vi, possibly "
+            "with negation (~)");
   EXPECT_EQ(describe_binding_mode(BindingMode{BindingMode::vi | BindingMode::search}), "BindingMode(VI | SEARCH)");
 }
 

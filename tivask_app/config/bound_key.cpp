@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "tivask_app/config/toml_value_text.h"
-#include "tivask_app/config/unicode_text.h"
+#include "tivask_config/value_reader.h"
+#include "tivask_config/unicode_text.h"
 #include "tivask_settings/unicode_text.h"
 
 namespace tivask::config {
@@ -72,7 +72,7 @@ Result<BoundKey> read_scancode_key(std::int64_t value) {
 
 Result<BoundKey> read_bound_key(const toml::node& value) {
   if (const auto* integer = value.as_integer()) return read_scancode_key(integer->get());
-  const auto text = string_or_datetime(value);
+  const auto text = text_of(value);
   if (!text) return fail(invalid_type(value, "a string"));
   if (settings::count_chars(*text) == 1) return character(full_case_lower(*text));
   if (auto alias = read_alias(*text)) return *alias;
@@ -103,7 +103,7 @@ std::string describe_bound_key(const BoundKey& key) {
   if (const auto* name = std::get_if<KeyName>(&logical.key)) {
     inner = fmt::format("Named({})", name->text());
   } else if (const auto* ch = std::get_if<CharacterKey>(&logical.key)) {
-    inner = fmt::format("Character({})", debug_quoted(ch->text));
+    inner = fmt::format("Character({})", quoted_text(ch->text));
   } else if (const auto* native = std::get_if<NativeKeyCode>(&logical.key)) {
     inner = fmt::format("Unidentified({}, {})", static_cast<int>(native->kind), native->code);
   } else {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/env.h"
+#include "tivask_app/i18n/catalogue.h"
 #include "tivask_config/config_source.h"
 
 namespace tivask::config {
@@ -14,10 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 void print_line(std::string_view text) { fmt::print(stderr, "{}{}\n", kDesktopMessagePrefix, text); }
-
-std::string_view message(MessageLanguage language, std::string_view chinese, std::string_view english) {
-  return language == 0 ? chinese : english;
-}
 
 void keep_first(ErrorSlot& error, std::string text) {
   if (!error) error = std::move(text);
@@ -53,11 +50,11 @@ fs::path resolve_import(const fs::path& importing, const std::string& text) {
 
 }  // namespace
 
-toml::table read_config_file(const fs::path& path, ErrorSlot& error, MessageLanguage language) {
+toml::table read_config_file(const fs::path& path, ErrorSlot& error, i18n::UiLanguage language) {
   auto text = read_text_file(path);
   if (!text) {
     print_line(fmt::format("failed to read config {}: {}", path.string(), text.error().what()));
-    keep_first(error, fmt::format("{} {}: {}", message(language, "无法读取配置", "Failed to read configuration"),
+    keep_first(error, fmt::format("{} {}: {}", i18n::translate_text(language, "无法读取配置", "Failed to read configuration"),
                                   path.string(), text.error().what()));
     return {};
   }
@@ -70,14 +67,14 @@ toml::table read_config_file(const fs::path& path, ErrorSlot& error, MessageLang
     print_line(fmt::format("failed to parse config {}: {}", path.string(), full));
     std::string detail = full.substr(0, full.find('\n'));
     if (!detail.empty() && detail.back() == '\r') detail.pop_back();
-    if (detail.empty()) detail = message(language, "解析失败", "Parse failed");
-    keep_first(error, fmt::format("{} {}: {}", message(language, "配置解析失败", "Failed to parse configuration"),
+    if (detail.empty()) detail = i18n::translate_text(language, "解析失败", "Parse failed");
+    keep_first(error, fmt::format("{} {}: {}", i18n::translate_text(language, "配置解析失败", "Failed to parse configuration"),
                                   path.string(), detail));
     return {};
   }
 }
 
-toml::table read_config_with_imports(const fs::path& path, ErrorSlot& error, MessageLanguage language) {
+toml::table read_config_with_imports(const fs::path& path, ErrorSlot& error, i18n::UiLanguage language) {
   toml::table main = read_config_file(path, error, language);
   if (main.empty()) return main;
   toml::table acc;

@@ -11,23 +11,22 @@
 #include <string>
 #include <string_view>
 
+#include "tivask_app/i18n/ui_language.h"
+
 namespace tivask::config {
 
 // The tag that starts every configuration line the desktop writes to standard error.
 inline constexpr std::string_view kDesktopMessagePrefix = "[mirvol-desktop] ";
 
-// Index into the interface languages: 0 Simplified Chinese, others English.
-using MessageLanguage = std::size_t;
-inline constexpr MessageLanguage kEnglishMessages = 1;
-
 // Receives the first failure of a whole read: set only while still empty.
 using ErrorSlot = std::optional<std::string>;
 
-toml::table read_config_file(const std::filesystem::path& path, ErrorSlot& error, MessageLanguage language);
+// The failure kept for the user is in `language`; standard error gets English.
+toml::table read_config_file(const std::filesystem::path& path, ErrorSlot& error, i18n::UiLanguage language);
 
 // `general.import` then top-level `import` (strings only, one level deep),
 // each merged over the previous ones, then the file over all of them.
-toml::table read_config_with_imports(const std::filesystem::path& path, ErrorSlot& error, MessageLanguage language);
+toml::table read_config_with_imports(const std::filesystem::path& path, ErrorSlot& error, i18n::UiLanguage language);
 
 // Tables merge key by key at every depth; any other overlay value replaces
 // the base value whole (arrays are not concatenated).

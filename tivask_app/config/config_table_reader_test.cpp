@@ -21,7 +21,7 @@ TEST(ConfigTableReader, ImportsMergeUnderTheFileInTheirOrder) {
              "import = [\"b.toml\", 7, \"missing.toml\"]\n[general]\nimport = [\"a.toml\"]\n"
              "[colors.normal]\nred = \"#ff0000\"\n[font]\nkeys = [3]\n");
   ErrorSlot error;
-  toml::table t = read_config_with_imports(dir / "main.toml", error, kEnglishMessages);
+  toml::table t = read_config_with_imports(dir / "main.toml", error, i18n::UiLanguage::en_us);
   EXPECT_FALSE(error);
   EXPECT_EQ(t["font"]["size"].value<std::int64_t>(), 11) << "b.toml comes after a.toml; c.toml is never read";
   EXPECT_EQ(t["font"]["keys"].as_array()->size(), 1u) << "arrays are replaced, not joined";
@@ -35,13 +35,15 @@ TEST(ConfigTableReader, FailuresLeaveAnEmptyTableAndTheFirstMessage) {
   write_file(dir / "utf.toml", "a = \"\xff\"\n");
   struct Case {
     fs::path path;
-    MessageLanguage language;
+    i18n::UiLanguage language;
     std::string prefix;
   } cases[] = {
-      {dir / "bad.toml", kEnglishMessages, "Failed to parse configuration " + (dir / "bad.toml").string() + ": "},
-      {dir / "bad.toml", 0, "配置解析失败 " + (dir / "bad.toml").string() + ": "},
-      {dir / "utf.toml", kEnglishMessages, "Failed to read configuration " + (dir / "utf.toml").string() + ": "},
-      {dir / "none.toml", kEnglishMessages, "Failed to read configuration " + (dir / "none.toml").string() + ": "},
+      {dir / "bad.toml", i18n::UiLanguage::en_us, "Failed to parse configuration " + (dir / "bad.toml").string() + ": "},
+      {dir / "bad.toml", i18n::UiLanguage::zh_cn, "配置解析失败 " + (dir / "bad.toml").string() + ": "},
+      {dir / "bad.toml", i18n::UiLanguage::ja_jp, "設定の解析に失敗しました " + (dir / "bad.toml").string() + ": "},
+      {dir / "none.toml", i18n::UiLanguage::zh_tw, "無法讀取配置 " + (dir / "none.toml").string() + ": "},
+      {dir / "utf.toml", i18n::UiLanguage::en_us, "Failed to read configuration " + (dir / "utf.toml").string() + ": "},
+      {dir / "none.toml", i18n::UiLanguage::en_us, "Failed to read configuration " + (dir / "none.toml").string() + ": "},
   };
   for (const auto& c : cases) {
     ErrorSlot error;
@@ -52,7 +54,7 @@ TEST(ConfigTableReader, FailuresLeaveAnEmptyTableAndTheFirstMessage) {
   }
   write_file(dir / "main.toml", "import = [\"bad.toml\"]\n[general]\nimport = \"bad.toml\"\n");
   ErrorSlot error = std::string("earlier");
-  EXPECT_FALSE(read_config_with_imports(dir / "main.toml", error, kEnglishMessages).empty());
+  EXPECT_FALSE(read_config_with_imports(dir / "main.toml", error, i18n::UiLanguage::en_us).empty());
   EXPECT_EQ(error, "earlier");
 }
 
@@ -63,7 +65,7 @@ TEST(ConfigTableReader, HomeRelativeImports) {
   write_file(dir / "home" / "themes" / "dark.toml", "x = 1\n");
   write_file(dir / "main.toml", "import = [\"~/themes/dark.toml\"]\n");
   ErrorSlot error;
-  EXPECT_EQ(read_config_with_imports(dir / "main.toml", error, kEnglishMessages)["x"].value<int>(), 1);
+  EXPECT_EQ(read_config_with_imports(dir / "main.toml", error, i18n::UiLanguage::en_us)["x"].value<int>(), 1);
 }
 
 }  // namespace

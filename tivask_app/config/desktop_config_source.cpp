@@ -7,6 +7,7 @@
 #include "base/env.h"
 #include "base/log.h"
 #include "tivask_app/config/config_discovery.h"
+#include "tivask_app/i18n/catalogue.h"
 #include "tivask_app/config/engine_config_loader.h"
 #include "tivask_app/config/section_writers.h"
 
@@ -63,7 +64,7 @@ StartupWindow load_desktop_config(const std::optional<fs::path>& config_file, De
   toml::table table;
   if (file.format == ConfigFormat::Toml) {
     ErrorSlot error;
-    table = read_config_with_imports(file.path, error, kEnglishMessages);
+    table = read_config_with_imports(file.path, error, i18n::interface_language());
     if (error) return fail_startup(slots, *error);
   } else {
     table = changed_desktop_sections(config);

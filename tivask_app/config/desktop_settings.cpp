@@ -6,6 +6,7 @@
 
 #include "base/env.h"
 #include "tivask_app/config/config_discovery.h"
+#include "tivask_app/i18n/catalogue.h"
 #include "tivask_config/raw_config.h"
 #include "tivask_settings/builtin_themes.h"
 
@@ -143,7 +144,7 @@ settings::UiLanguage interface_language(const settings::SettingsRecord& record) 
 
 // The table when nothing was published: the desktop variable's file when it
 // exists, else the first mirvol.toml or tivask.toml of the search.
-toml::table read_unpublished_table(ErrorSlot& error, MessageLanguage language) {
+toml::table read_unpublished_table(ErrorSlot& error, i18n::UiLanguage language) {
   std::optional<fs::path> path;
   auto named = env_nonempty(kDesktopConfigVar);
   if (!named) named = env_nonempty(kDesktopConfigLegacyVar);
@@ -165,7 +166,7 @@ Settings load_toml_config(std::uint8_t builtin_theme, const settings::SettingsRe
   ErrorSlot error = theme.error;
   const settings::CustomTheme* custom = theme.custom.get();
   s.language = interface_language(record);
-  const auto language = static_cast<MessageLanguage>(s.language);
+  const auto language = s.language;
 
   std::optional<toml::table> table = slots.override_snapshot(error);
   if (!table) table = read_unpublished_table(error, language);
@@ -173,7 +174,8 @@ Settings load_toml_config(std::uint8_t builtin_theme, const settings::SettingsRe
   if (auto fields = deserialize_config_root(*table)) {
     config = std::move(*fields);
   } else if (!error) {
-    error = fmt::format("{}: {}", language == 0 ? "mirvol.toml 字段解析失败" : "Failed to parse mirvol.toml fields",
+    error = fmt::format("{}: {}",
+                        i18n::translate_text(language, "mirvol.toml 字段解析失败", "Failed to parse mirvol.toml fields"),
                         fields.error().what());
   }
   s.config_error = std::move(error);

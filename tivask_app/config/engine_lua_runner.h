@@ -16,8 +16,8 @@ namespace tivask::config {
 // The program version the script sees as `version`.
 inline constexpr std::string_view kProgramVersion = "0.1.0";
 
-// Reads a table with read_engine_config inside a diagnostics collection:
-// fatal findings (field errors; unused keys when strict) and warnings.
+// Reads a table with read_engine_config; its reports land in the
+// collection the runtime's result check opens.
 ConfigTableChecker engine_config_checker();
 
 class EngineLuaConfigRunner final : public LuaConfigRunner {

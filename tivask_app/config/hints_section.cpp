@@ -4,7 +4,7 @@
 
 #include "base/log.h"
 #include "tivask_app/config/binding_action.h"
-#include "tivask_app/config/unicode_text.h"
+#include "tivask_config/unicode_text.h"
 #include "tivask_config/value_reader.h"
 
 namespace tivask::config {
@@ -37,21 +37,21 @@ std::string build_default_link_pattern() {
   return pattern + ")";
 }
 
-Result<HintMouseTrigger> read_hint_mouse(const toml::node& value) {
-  static const std::vector<Field<HintMouseTrigger>> kFields = {
-      field("enabled", &HintMouseTrigger::enabled, read_bool),
-      field("mods", &HintMouseTrigger::mods, read_mods),
+Result<HintMouse> read_hint_mouse(const toml::node& value) {
+  static const std::vector<Field<HintMouse>> kFields = {
+      field("enabled", &HintMouse::enabled, read_bool),
+      field("mods", &HintMouse::mods, read_mods),
   };
-  return read_lenient(value, HintMouseTrigger{}, kFields);
+  return read_lenient(value, HintMouse{}, kFields);
 }
 
-Result<HintKeyBinding> read_hint_binding(const toml::node& value) {
-  static const std::vector<StrictField<HintKeyBinding>> kFields = {
-      strict_field("key", &HintKeyBinding::key, read_bound_key, true),
-      strict_field("mods", &HintKeyBinding::mods, read_mods),
-      strict_field("mode", &HintKeyBinding::mode, read_binding_mode),
+Result<HintBinding> read_hint_binding(const toml::node& value) {
+  static const std::vector<StrictField<HintBinding>> kFields = {
+      strict_field("key", &HintBinding::key, read_bound_key, true),
+      strict_field("mods", &HintBinding::mods, read_mods),
+      strict_field("mode", &HintBinding::mode, read_binding_mode),
   };
-  return read_strict(value, HintKeyBinding{}, kFields, StrictShape{"struct KeyBinding", true, false, false});
+  return read_strict(value, HintBinding{}, kFields, StrictShape{"struct KeyBinding", true, false, false});
 }
 
 Result<HintActionKind> read_hint_action(std::string_view key, const toml::node& value) {
@@ -83,11 +83,9 @@ Result<std::string> read_alphabet(const toml::node& value) {
   return text;
 }
 
-Result<std::vector<Hint>> read_hint_list(const toml::node& value) { return read_list(value, read_hint_record); }
-
 }  // namespace
 
-bool HintKeyBinding::operator==(const HintKeyBinding& other) const {
+bool HintBinding::operator==(const HintBinding& other) const {
   return bound_keys_equal(key, other.key) && mods == other.mods && mode == other.mode;
 }
 
@@ -119,19 +117,19 @@ const std::string& default_link_pattern() {
 
 Hint default_link_hint() {
   auto hint = std::make_shared<HintRecord>();
-  hint->regex = std::make_shared<LazyHintRegex>(default_link_pattern());
+  hint->regex = std::make_shared<LazyRegex>(default_link_pattern());
   hint->hyperlinks = true;
   // The match is handed to the desktop opener as one argument, never through a shell.
   hint->action = Program::with("xdg-open", {});
   hint->post_processing = true;
-  hint->mouse = HintMouseTrigger{true, no_mods};
-  hint->binding = HintKeyBinding{character("o", BindingLocation::standard), mods_control_shift, {}};
+  hint->mouse = HintMouse{true, no_mods};
+  hint->binding = HintBinding{character("o", BindingLocation::standard), mods_control_shift, {}};
   return hint;
 }
 
 HintsSection default_hints_section() { return HintsSection{std::string(kDefaultHintAlphabet), {default_link_hint()}}; }
 
-Result<Hint> read_hint_record(const toml::node& value) {
+Result<Hint> read_hint(const toml::node& value) {
   const auto* table = value.as_table();
   if (table == nullptr) return fail(invalid_type(value, "a mapping"));
   auto hint = std::make_shared<HintRecord>();
@@ -157,7 +155,7 @@ Result<Hint> read_hint_record(const toml::node& value) {
   for (const auto& [name, node] : aside) {
     if (name == "regex") {
       if (auto text = read_string(*node)) {
-        hint->regex = std::make_shared<LazyHintRegex>(std::move(*text));
+        hint->regex = std::make_shared<LazyRegex>(std::move(*text));
       } else {
         log::error(kDeriveTarget, "Config error: hint's regex: {}", text.error().what());
       }
@@ -185,6 +183,8 @@ Result<Hint> read_hint_record(const toml::node& value) {
   if (!has_action) return fail(read_error("no variant of enum HintAction found in flattened data"));
   return Hint(std::move(hint));
 }
+
+Result<std::vector<Hint>> read_hint_list(const toml::node& value) { return read_list(value, read_hint); }
 
 Result<HintsSection> read_hints_section(const toml::node& value) {
   static const std::vector<Field<HintsSection>> kFields = {

@@ -14,36 +14,36 @@
 #include "base/error.h"
 #include "tivask_app/config/binding_mode.h"
 #include "tivask_app/config/bound_key.h"
-#include "tivask_app/config/lazy_hint_regex.h"
+#include "tivask_app/config/lazy_regex.h"
 #include "tivask_app/config/modifiers.h"
 #include "tivask_config/program.h"
 #include "tivask_config/setting_enums.h"
 
 namespace tivask::config {
 
-struct HintMouseTrigger {
+struct HintMouse {
   bool enabled = false;
   ModifierSet mods;
-  bool operator==(const HintMouseTrigger&) const = default;
+  bool operator==(const HintMouse&) const = default;
 };
 
-struct HintKeyBinding {
+struct HintBinding {
   BoundKey key;
   ModifierSet mods;
   ModeWrapper mode;
-  bool operator==(const HintKeyBinding& other) const;
+  bool operator==(const HintBinding& other) const;
 };
 
 using HintActionKind = std::variant<HintBuiltinAction, Program>;
 
 struct HintRecord {
-  std::shared_ptr<LazyHintRegex> regex;  // shared by every copy of the hint
+  std::shared_ptr<LazyRegex> regex;  // shared by every copy of the hint
   bool hyperlinks = false;
   HintActionKind action = HintBuiltinAction::Copy;
   bool post_processing = false;
   bool persist = false;
-  std::optional<HintMouseTrigger> mouse;
-  std::optional<HintKeyBinding> binding;
+  std::optional<HintMouse> mouse;
+  std::optional<HintBinding> binding;
   // Member by member; regular expressions compare by their pattern.
   bool operator==(const HintRecord& other) const;
 };
@@ -66,8 +66,11 @@ const std::string& default_link_pattern();
 Hint default_link_hint();
 HintsSection default_hints_section();
 
-// One element of `enabled`.
-Result<Hint> read_hint_record(const toml::node& value);
+// One element of `enabled`: the hint and its binding are strict, the mouse
+// trigger lenient; a bad regex or hyperlinks value is logged.
+Result<Hint> read_hint(const toml::node& value);
+// A list of hints; the first hint that fails fails the list.
+Result<std::vector<Hint>> read_hint_list(const toml::node& value);
 // Fails only when the value is not a table.
 Result<HintsSection> read_hints_section(const toml::node& value);
 

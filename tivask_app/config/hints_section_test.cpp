@@ -5,10 +5,13 @@
 #include "tivask_app/config/binding_action.h"
 #include "tivask_app/config/sections_test_support.h"
 #include "tivask_config/log_capture_for_tests.h"
+#include "tivask_config/reader_test_support.h"
 
 namespace tivask::config {
 namespace {
 
+using testing::messages;
+using testing::read_key;
 using testing::read_section;
 
 TEST(HintsSection, DefaultIsOneLinkHintOpenedWithoutAShell) {
@@ -20,10 +23,10 @@ TEST(HintsSection, DefaultIsOneLinkHintOpenedWithoutAShell) {
   EXPECT_TRUE(hint.post_processing);
   EXPECT_FALSE(hint.persist);
   EXPECT_EQ(hint.action, HintActionKind(Program::with("xdg-open", {})));
-  EXPECT_EQ(hint.mouse, (HintMouseTrigger{true, no_mods}));
+  EXPECT_EQ(hint.mouse, (HintMouse{true, no_mods}));
   ASSERT_TRUE(hint.binding);
   EXPECT_EQ(hint.binding->mods, mods_control_shift);
-  EXPECT_EQ(hint.regex->state(), LazyHintRegex::State::pattern);
+  EXPECT_EQ(hint.regex->state(), LazyRegex::State::pattern);
 }
 
 TEST(HintsSection, DefaultLinkPatternFindsLinksAndPaths) {
@@ -93,12 +96,86 @@ TEST(HintsSection, LenientMembersOfAHintAreLoggedNotFatal) {
                                 }));
 }
 
+TEST(HintsSection, MinimalHintAndActionChoice) {
+  auto [hint, d1] = read_key(read_hint, "s = { regex = 'a+', action = 'Copy' }");
+  ASSERT_TRUE(hint) << hint.error().what();
+  EXPECT_EQ((*hint)->regex->pattern(), "a+");
+  EXPECT_EQ((*hint)->regex->state(), LazyRegex::State::pattern);
+  EXPECT_EQ(std::get<HintBuiltinAction>((*hint)->action), HintBuiltinAction::Copy);
+  EXPECT_FALSE((*hint)->post_processing || (*hint)->persist || (*hint)->mouse || (*hint)->binding);
+
+  auto [both, d2] = read_key(read_hint, "s = { hyperlinks = true, action = 'movevimodecursor', command = 'x' }");
+  EXPECT_EQ(std::get<HintBuiltinAction>((*both)->action), HintBuiltinAction::MoveViModeCursor);
+  auto [command, d3] = read_key(read_hint, "s = { hyperlinks = true, command = { program = 'xdg-open', args = [] } }");
+  EXPECT_EQ(std::get<Program>((*command)->action), Program::with("xdg-open", {}));
+
+  // Copies share the pattern holder.
+  HintRecord copy = **hint;
+  testing::LogCapture capture;
+  auto fails = [](const std::string&) -> Result<std::shared_ptr<const HintRegexAutomaton>> {
+    return fail(Error::invalid_data("no"));
+  };
+  EXPECT_EQ((*hint)->regex->compiled(fails), nullptr);
+  EXPECT_EQ(copy.regex->state(), LazyRegex::State::uncompilable);
+}
+
+TEST(HintsSection, StrictPartsFailTheHint) {
+  struct Case {
+    std::string_view text, error;
+  } cases[] = {
+      {"s = 1", "invalid type: integer `1`, expected a mapping"},
+      {"s = { regex = 'a' }", "no variant of enum HintAction found in flattened data"},
+      {"s = { action = 'Copy' }", "Config error: At least one of the hint's regex or hint's hyperlinks must be set"},
+      {"s = { regex = 'a', action = 'Copy', binding = { key = 'A', extra = 1 } }",
+       "unknown field `extra`, expected one of `key`, `mods`, `mode`"},
+      {"s = { regex = 'a', action = 'Copy', binding = { mods = 'Control' } }", "missing field `key`"},
+      {"s = { regex = 'a', action = 'Copy', binding = { key = 'A', mods = 'Control|Hyper' } }",
+       "invalid value: string \"Hyper\", expected None or a subset of Shift|Control|Super|Command|Alt|Option"},
+      {"s = { regex = 'a', action = 'Copy', mouse = 5 }", "invalid type: integer `5`, expected a mapping"},
+      {"s = { regex = 'a', action = 'Launch' }",
+       "unknown variant `Launch`, expected one of `Copy`, `Paste`, `Select`, `MoveViModeCursor`"},
+  };
+  for (const auto& c : cases) {
+    auto [hint, diagnostics] = read_key(read_hint, c.text);
+    ASSERT_FALSE(hint) << c.text;
+    EXPECT_EQ(hint.error().what(), c.error) << c.text;
+  }
+}
+
+TEST(HintsSection, BindingMouseAndContentReports) {
+  testing::LogCapture capture;
+  auto [hint, diagnostics] = read_key(read_hint,
+                                      "s = { regex = 'a', hyperlinks = 'yes', action = 'Copy', persits = true, "
+                                      "mouse = { enabled = 'on', mods = 'Shift', extra = 1 }, "
+                                      "binding = { key = 'U', mods = ' Control | shift ', mode = '~Alt|Vi' } }");
+  ASSERT_TRUE(hint) << hint.error().what();
+  const HintRecord& record = **hint;
+  EXPECT_TRUE(bound_keys_equal(record.binding->key, character("u"))) << describe_bound_key(record.binding->key);
+  EXPECT_EQ(record.binding->mods, mods_control_shift);
+  EXPECT_EQ(record.binding->mode, (ModeWrapper{{BindingMode::vi}, {BindingMode::alt_screen}}));
+  EXPECT_FALSE(record.mouse->enabled);
+  EXPECT_EQ(record.mouse->mods, mods_shift);
+  EXPECT_EQ(messages(diagnostics), (std::vector<std::string>{
+                                       "Config error: enabled: invalid type: string \"on\", expected a boolean",
+                                       "Unused config key: extra"}));
+  EXPECT_EQ(capture.messages(),
+            (std::vector<std::string>{"Config error: hint's hyperlinks: invalid type: string \"yes\", expected a boolean",
+                                      "Unrecognized hint field: persits"}));
+}
+
+TEST(HintsSection, OneFailingHintFailsTheList) {
+  toml::table t = toml::parse("a = [{ regex = 'x', action = 'Copy' }, { hyperlinks = true, command = 'open' }]\n"
+                              "b = [{ regex = 'x', action = 'Copy' }, { regex = 'y' }]");
+  EXPECT_EQ(read_hint_list(*t.get("a"))->size(), 2u);
+  EXPECT_FALSE(read_hint_list(*t.get("b")));
+}
+
 TEST(HintsSection, RegexCompilesOnceAndFailureIsLoggedOnce) {
-  LazyHintRegex regex("(unbalanced");
+  LazyRegex regex("(unbalanced");
   testing::LogCapture capture;
   EXPECT_EQ(regex.compiled(), nullptr);
   EXPECT_EQ(regex.compiled(), nullptr);
-  EXPECT_EQ(regex.state(), LazyHintRegex::State::uncompilable);
+  EXPECT_EQ(regex.state(), LazyRegex::State::uncompilable);
   auto logged = capture.messages();
   ASSERT_EQ(logged.size(), 1u);
   EXPECT_TRUE(logged[0].starts_with("could not compile hint regex: "));

@@ -6,7 +6,7 @@
 
 #include "tivask_app/config/binding_list.h"
 #include "tivask_app/config/default_bindings.h"
-#include "tivask_app/config/toml_value_text.h"
+#include "tivask_config/value_reader.h"
 
 namespace tivask::config {
 

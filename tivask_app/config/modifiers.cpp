@@ -1,7 +1,7 @@
 #include "tivask_app/config/modifiers.h"
 
 #include "tivask_app/config/bar_words.h"
-#include "tivask_app/config/toml_value_text.h"
+#include "tivask_config/value_reader.h"
 
 namespace tivask::config {
 namespace {
@@ -21,7 +21,7 @@ constexpr ModWord mod_words[] = {
 }  // namespace
 
 Result<ModifierSet> read_mods(const toml::node& value) {
-  const auto text = string_or_datetime(value);
+  const auto text = text_of(value);
   if (!text) return fail(invalid_type(value, expected_mods));
   ModifierSet set;
   const auto rejected = find_rejected_bar_word(*text, [&](const std::string& word) {
@@ -33,7 +33,7 @@ Result<ModifierSet> read_mods(const toml::node& value) {
     }
     return false;
   });
-  if (rejected) return fail(invalid_value("string " + debug_quoted(*rejected), expected_mods));
+  if (rejected) return fail(invalid_value("string " + quoted_text(*rejected), expected_mods));
   return set;
 }
 

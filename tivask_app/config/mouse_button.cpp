@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "tivask_app/config/toml_value_text.h"
+#include "tivask_config/value_reader.h"
 
 namespace tivask::config {
 namespace {
@@ -29,10 +29,10 @@ Result<BindingMouseButton> read_mouse_button(const toml::node& value) {
     if (n < 0 || n > 65536) return fail(invalid_value(fmt::format("integer `{}`", n), expected_button));
     return BindingMouseButton{BindingMouseButton::Kind::other, static_cast<std::uint16_t>(n & 0xFFFF)};
   }
-  const auto text = string_or_datetime(value);
+  const auto text = text_of(value);
   if (!text) return fail(invalid_type(value, expected_button));
   if (auto button = read_mouse_button_name(*text)) return *button;
-  return fail(invalid_value("string " + debug_quoted(*text), expected_button));
+  return fail(invalid_value("string " + quoted_text(*text), expected_button));
 }
 
 }  // namespace tivask::config

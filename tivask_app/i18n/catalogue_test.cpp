@@ -39,16 +39,16 @@ TEST(CatalogueTest, EntriesAreNumberedByKeyByteOrder) {
       {"ai_hooks.announced", 0},
       {"cloud.s3", 177},
       {"common.no", 379},
-      {"settings.input.backup_secret", 1202},
-      {"settings.sidebar.ssh", 1424},
-      {"workspace.search_commands", 1944},
+      {"settings.input.backup_secret", 1206},
+      {"settings.sidebar.ssh", 1428},
+      {"workspace.search_commands", 1948},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(i18n_key_index(c.key), c.entry) << c.key;
     EXPECT_EQ(catalogue_key(static_cast<CatalogueEntry>(c.entry)), c.key);
   }
   static_assert(catalogue_entry("common.no") == 379);
-  EXPECT_EQ(kCatalogueEntryCount, 1945u);
+  EXPECT_EQ(kCatalogueEntryCount, 1949u);
 }
 
 TEST(CatalogueTest, EveryKeyFindsItsOwnEntry) {

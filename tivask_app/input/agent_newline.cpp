@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tivask_app/config/unicode_text.h"
+#include "tivask_config/unicode_text.h"
 
 namespace tivask::input {
 

@@ -1,7 +1,7 @@
 #include "tivask_app/input/default_ui_bindings.h"
 
 #include "tivask_app/config/default_bindings.h"
-#include "tivask_app/config/unicode_text.h"
+#include "tivask_config/unicode_text.h"
 #include "tivask_app/input/keystroke.h"
 #include "tivask_settings/ascii_case.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "tivask_app/config/default_bindings.h"
-#include "tivask_app/config/unicode_text.h"
+#include "tivask_config/unicode_text.h"
 #include "tivask_app/input/keystroke.h"
 #include "tivask_settings/unicode_text.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "tivask_app/config/unicode_text.h"
+#include "tivask_config/unicode_text.h"
 #include "tivask_settings/unicode_text.h"
 
 namespace tivask::input {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "tivask_app/config/unicode_text.h"
+#include "tivask_config/unicode_text.h"
 #include "tivask_app/input/legacy_key_sequence.h"
 
 namespace tivask::input {

@@ -8,7 +8,7 @@
 
 #include "base/env.h"
 #include "base/log.h"
-#include "tivask_app/config/unicode_text.h"
+#include "tivask_config/unicode_text.h"
 #include "tivask_app/input/agent_newline.h"
 #include "tivask_app/input/legacy_key_sequence.h"
 #include "tivask_app/input/terminal_key_event.h"

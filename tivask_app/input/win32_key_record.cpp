@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "tivask_app/config/unicode_text.h"
+#include "tivask_config/unicode_text.h"
 #include "tivask_app/input/terminal_key_event.h"
 #include "tivask_app/input/us_keyboard_layout.h"
 

@@ -1,29 +1,10 @@
 #include "tivask_config/lua_runtime/config_modules.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-
-#include "base/utf8.h"
 
 namespace tivask {
-
-Status ConfigWatchList::add(const std::filesystem::path& path, bool fail_when_full_even_if_present) {
-  std::lock_guard lock(mutex_);
-  const bool present = std::find(paths_.begin(), paths_.end(), path) != paths_.end();
-  if (present && !fail_when_full_even_if_present) return {};
-  if (paths_.size() >= kConfigWatchListLimit) return fail(Error::other("configuration watch list exceeds 1024 paths"));
-  if (!present) paths_.push_back(path);
-  return {};
-}
-
-std::vector<std::filesystem::path> ConfigWatchList::snapshot() const {
-  std::lock_guard lock(mutex_);
-  return paths_;
-}
 
 Status ConfigModuleBytes::add(std::uint64_t bytes) {
   std::lock_guard lock(mutex_);
@@ -86,49 +67,6 @@ Result<std::filesystem::path> resolve_config_module(const std::filesystem::path&
     return canonical;
   }
   return fail(Error::other("configuration module not found: " + std::string(name)));
-}
-
-Result<std::string> read_config_source(const std::filesystem::path& path, std::size_t limit) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) {
-    if (errno == ELOOP) return fail(Error::other("configuration source must be a regular file"));
-    return fail_errno(errno, path.string());
-  }
-  struct stat st;
-  if (::fstat(fd, &st) != 0) {
-    const int err = errno;
-    ::close(fd);
-    return fail_errno(err, path.string());
-  }
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return fail(Error::other("configuration source must be a regular file"));
-  }
-  std::string text(limit + 1, '\0');
-  std::size_t got = 0;
-  while (got < text.size()) {
-    const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int err = errno;
-      ::close(fd);
-      return fail_errno(err, path.string());
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  if (got > limit) return fail(Error::other("configuration source exceeds " + std::to_string(limit) + " bytes"));
-  text.resize(got);
-  if (auto description = utf8_error_description(text); !description.empty()) {
-    return fail(Error::invalid_data(description));
-  }
-  return text;
-}
-
-std::string_view strip_bom(std::string_view text) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  return text;
 }
 
 }  // namespace tivask

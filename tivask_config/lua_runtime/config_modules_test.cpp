@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/test_support.h"
+#include "tivask_config/config_source.h"
 
 namespace tivask {
 namespace {
@@ -73,29 +74,17 @@ TEST_F(ConfigModules, LinkOutsideTheRootIsRefused) {
 
 TEST_F(ConfigModules, SourceReaderLimits) {
   file("big.lua", std::string(kConfigModuleLimit + 1, '-'));
-  auto big = read_config_source(root_ / "big.lua", kConfigModuleLimit);
+  auto big = config::read_config_source(root_ / "big.lua", kConfigModuleLimit);
   ASSERT_FALSE(big);
   EXPECT_EQ(big.error().what(), "configuration source exceeds 262144 bytes");
   file("exact.lua", std::string(kConfigModuleLimit, '-'));
-  EXPECT_TRUE(read_config_source(root_ / "exact.lua", kConfigModuleLimit));
-  auto folder = read_config_source(root_, kConfigModuleLimit);
+  EXPECT_TRUE(config::read_config_source(root_ / "exact.lua", kConfigModuleLimit));
+  auto folder = config::read_config_source(root_, kConfigModuleLimit);
   ASSERT_FALSE(folder);
   EXPECT_EQ(folder.error().what(), "configuration source must be a regular file");
   file("latin1.lua", "-- caf\xE9");
-  EXPECT_FALSE(read_config_source(root_ / "latin1.lua", kConfigModuleLimit));
-  EXPECT_EQ(strip_bom("\xEF\xBB\xBFreturn 1"), "return 1");
-}
-
-TEST(ConfigWatchList, NoDuplicatesAndACap) {
-  ConfigWatchList list;
-  ASSERT_TRUE(list.add("/a", false));
-  ASSERT_TRUE(list.add("/a", false));
-  EXPECT_EQ(list.snapshot().size(), 1u);
-  for (int i = 1; i < 1024; ++i) ASSERT_TRUE(list.add("/p" + std::to_string(i), false));
-  EXPECT_TRUE(list.add("/a", false));  // present: the module loader never fails on it
-  auto full = list.add("/a", true);
-  ASSERT_FALSE(full);
-  EXPECT_EQ(full.error().what(), "configuration watch list exceeds 1024 paths");
+  EXPECT_FALSE(config::read_config_source(root_ / "latin1.lua", kConfigModuleLimit));
+  EXPECT_EQ(config::strip_bom("\xEF\xBB\xBFreturn 1"), "return 1");
 }
 
 TEST(ConfigModuleBytes, TotalCap) {

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <variant>
 
 #include "base/env.h"
 #include "base/log.h"
 #include "base/utf8.h"
+#include "tivask_config/config_source.h"
 #include "tivask_config/lua_runtime/lua_protected_call.h"
 #include "tivask_config/lua_runtime/lua_value_conversion.h"
 
@@ -100,7 +102,7 @@ int builder_newindex(lua_State* L) {
   auto checked = luau_config_result_to_table(L, -1, true, runtime.checker());
   lua_pop(L, 1);
   if (!checked) {
-    const std::string message = checked.error().display();
+    const std::string message = checked.error().text();
     checked = {};
     raise_at_caller(L, message);
   }
@@ -198,11 +200,11 @@ int host_log(lua_State* L) {
 // ---- require ----
 
 int load_config_module(lua_State* L, ConfigRuntime& runtime, const std::filesystem::path& path) {
-  auto source = read_config_source(path, kConfigModuleLimit);
+  auto source = config::read_config_source(path, kConfigModuleLimit);
   if (!source) raise_at_caller(L, source.error().what());
   if (auto counted = runtime.module_bytes().add(source->size()); !counted) raise_at_caller(L, counted.error().what());
   if (auto watched = runtime.watch_list().add(path, false); !watched) raise_at_caller(L, watched.error().what());
-  const auto text = strip_bom(*source);
+  const auto text = config::strip_bom(*source);
   const std::string chunk_name = "@" + path.string();
   if (luaL_loadbufferx(L, text.data(), text.size(), chunk_name.c_str(), "t") != LUA_OK) lua_error(L);
   lua_call(L, 0, 1);
@@ -287,16 +289,6 @@ std::string arch_name() {
 
 }  // namespace
 
-std::string LuauConfigError::display() const {
-  if (kind != Kind::diagnostics) return text;
-  std::string out;
-  for (std::size_t i = 0; i < diagnostics.size(); ++i) {
-    if (i > 0) out += '\n';
-    out += diagnostics[i];
-  }
-  return out;
-}
-
 bool config_builder_is_strict(lua_State* L, int index) {
   if (lua_type(L, index) != LUA_TTABLE || !lua_getmetatable(L, index)) return true;
   const int mt = lua_gettop(L);
@@ -310,22 +302,28 @@ std::expected<LuauConfigOutcome, LuauConfigError> luau_config_result_to_table(lu
                                                                               const ConfigTableChecker& checker) {
   using Kind = LuauConfigError::Kind;
   if (lua_type(L, index) != LUA_TTABLE) {
-    return std::unexpected(LuauConfigError{
-        Kind::message, "configuration must return a table or config builder, got " + lua_config_type_name(L, index)});
+    return std::unexpected(LuauConfigError::of(
+        Kind::Message, "configuration must return a table or config builder, got " + lua_config_type_name(L, index)));
   }
   std::expected<std::unique_ptr<toml::node>, LuaValueError> converted;
   if (auto failure = lua_protected_call(L, index, [&](lua_State* S) { converted = lua_value_to_config(S, 1); })) {
-    return std::unexpected(LuauConfigError{Kind::lua, *failure});
+    return std::unexpected(LuauConfigError::of(Kind::Lua, *failure));
   }
-  if (!converted) return std::unexpected(LuauConfigError{Kind::value, converted.error().display()});
+  if (!converted) return std::unexpected(LuauConfigError::of(Kind::Value, converted.error().display()));
   auto* table = (*converted)->as_table();
   if (table == nullptr) {
-    return std::unexpected(LuauConfigError{Kind::message, "configuration must be a table of sections, got an array"});
+    return std::unexpected(
+        LuauConfigError::of(Kind::Message, "configuration must be a table of sections, got an array"));
   }
-  auto check = checker ? checker(*table, strict) : Result<ConfigCheck>(ConfigCheck{});
-  if (!check) return std::unexpected(LuauConfigError{Kind::message, check.error().what()});
-  if (!check->fatal.empty()) return std::unexpected(LuauConfigError{Kind::diagnostics, {}, std::move(check->fatal)});
-  return LuauConfigOutcome{std::move(*table), std::move(check->warnings)};
+  auto checked = config::check_config_result<std::monostate>(
+      *table, strict, [&](const toml::table& tree) -> Result<std::monostate> {
+        if (checker) {
+          if (auto read = checker(tree); !read) return fail(read.error());
+        }
+        return std::monostate{};
+      });
+  if (!checked) return std::unexpected(std::move(checked.error()));
+  return LuauConfigOutcome{std::move(*table), std::move(checked->second)};
 }
 
 ConfigRuntime::ConfigRuntime(ConfigRuntimeOptions options) : options_(std::move(options)), sandbox_(options_.limits) {}
@@ -409,13 +407,13 @@ std::expected<LuaConfigLoad, LuauConfigError> load_lua_config(const std::filesys
                                                               const ConfigTableChecker& checker,
                                                               const std::string& version) {
   using Kind = LuauConfigError::Kind;
-  auto source = read_config_source(file, kConfigSourceLimit);
-  if (!source) return std::unexpected(LuauConfigError{Kind::io, source.error().what()});
+  auto source = config::read_config_source(file, kConfigSourceLimit);
+  if (!source) return std::unexpected(LuauConfigError::of(Kind::Io, source.error().what()));
   auto runtime = ConfigRuntime::create(ConfigRuntimeOptions{file, version, checker, SandboxLimits{}});
-  if (!runtime) return std::unexpected(LuauConfigError{Kind::io, runtime.error().what()});
+  if (!runtime) return std::unexpected(LuauConfigError::of(Kind::Io, runtime.error().what()));
   auto& rt = **runtime;
-  if (auto ran = rt.run_config_chunk(strip_bom(*source), file); !ran) {
-    return std::unexpected(LuauConfigError{Kind::lua, ran.error().what()});
+  if (auto ran = rt.run_config_chunk(config::strip_bom(*source), file); !ran) {
+    return std::unexpected(LuauConfigError::of(Kind::Lua, ran.error().what()));
   }
   lua_State* L = rt.state();
   const bool strict = config_builder_is_strict(L, -1);

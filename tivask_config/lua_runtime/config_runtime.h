@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "base/error.h"
+#include "tivask_config/config_watch_list.h"
+#include "tivask_config/lua_config.h"
 #include "tivask_config/lua_runtime/config_modules.h"
 #include "tivask_config/lua_runtime/lua_sandbox.h"
 
@@ -21,31 +23,19 @@ struct lua_State;
 
 namespace tivask {
 
-// Why a Lua configuration could not be used.
-struct LuauConfigError {
-  enum class Kind { io, lua, value, diagnostics, message };
-  Kind kind = Kind::message;
-  std::string text;                      // io, lua, value, message
-  std::vector<std::string> diagnostics;  // diagnostics: the fatal findings, in report order
+using config::ConfigDiagnostic;
+using config::ConfigWatchList;
+using config::LuauConfigError;
 
-  // The findings one per line for `diagnostics`, else the text.
-  std::string display() const;
-};
-
-// What the configuration reader found in a converted tree: fatal findings
-// refuse it, warnings accompany it.
-struct ConfigCheck {
-  std::vector<std::string> fatal;
-  std::vector<std::string> warnings;
-};
-
-// Reads a whole configuration tree; `strict` makes unknown keys fatal. An
-// error means the reading itself failed.
-using ConfigTableChecker = std::function<Result<ConfigCheck>(const toml::table& table, bool strict)>;
+// Reads a whole configuration tree inside the diagnostics collection the
+// result check opens: field errors (and unknown keys when strict) reported
+// there refuse the tree, other reports accompany it. An error means the
+// reading itself failed.
+using ConfigTableChecker = std::function<Status(const toml::table& table)>;
 
 struct LuauConfigOutcome {
   toml::table table;
-  std::vector<std::string> warnings;
+  std::vector<ConfigDiagnostic> warnings;
 };
 
 // A plain table is always read strictly; a builder unless its strict mode was
@@ -103,7 +93,7 @@ class ConfigRuntime {
 
 struct LuaConfigLoad {
   toml::table table;
-  std::vector<std::string> warnings;
+  std::vector<ConfigDiagnostic> warnings;
   std::vector<std::filesystem::path> config_paths;  // the file first, then its modules
 };
 

@@ -25,11 +25,11 @@ class LuaConfig : public ::testing::Test {
   std::string load(const std::string& script) {
     write("mirvol.lua", script);
     auto loaded = load_lua_config(dir_ / "mirvol.lua", testing::small_schema_checker(), "1.2.3");
-    if (!loaded) return "error: " + loaded.error().display();
+    if (!loaded) return "error: " + loaded.error().text();
     last_ = *loaded;
     std::ostringstream out;
     out << toml::toml_formatter(loaded->table, toml::format_flags::none);
-    for (const auto& warning : loaded->warnings) out << "\nwarning: " << warning;
+    for (const auto& warning : loaded->warnings) out << "\nwarning: " << warning.message;
     return out.str();
   }
 
@@ -155,7 +155,7 @@ TEST_F(LuaConfig, LimitsEndTheLoad) {
   write("mirvol.lua", "return {}" + std::string(kConfigSourceLimit, ' '));
   auto big = load_lua_config(dir_ / "mirvol.lua", testing::small_schema_checker(), "1");
   ASSERT_FALSE(big);
-  EXPECT_EQ(big.error().display(), "configuration source exceeds 1048576 bytes");
+  EXPECT_EQ(big.error().text(), "configuration source exceeds 1048576 bytes");
 }
 
 TEST_F(LuaConfig, PathThatIsNotUtf8IsRefusedBeforeRunning) {
@@ -164,7 +164,7 @@ TEST_F(LuaConfig, PathThatIsNotUtf8IsRefusedBeforeRunning) {
   testing::write_file(odd / "mirvol.lua", "return {}");
   auto loaded = load_lua_config(odd / "mirvol.lua", testing::small_schema_checker(), "1");
   ASSERT_FALSE(loaded);
-  EXPECT_EQ(loaded.error().display().rfind("path is not valid UTF-8: ", 0), 0u);
+  EXPECT_EQ(loaded.error().text().rfind("path is not valid UTF-8: ", 0), 0u);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ const std::pair<const char*, Want> kKnown[] = {
     {"colors", Want::table},        {"profiles", Want::table},
 };
 
-inline void walk(const toml::table& table, const std::string& prefix, bool strict, ConfigCheck& check) {
+inline void walk(const toml::table& table, const std::string& prefix) {
   for (const auto& [key, node] : table) {
     const std::string path = prefix.empty() ? std::string(key.str()) : prefix + "." + std::string(key.str());
     const Want* want = nullptr;
@@ -26,26 +26,25 @@ inline void walk(const toml::table& table, const std::string& prefix, bool stric
     }
     if (want == nullptr) {
       if (prefix == "colors" || prefix == "profiles") continue;  // free-form sections
-      (strict ? check.fatal : check.warnings).push_back("Unused config key: " + path);
+      config::report_unused_config_key(config::kDeriveTarget, path);
       continue;
     }
     const bool ok = (*want == Want::number && (node.is_integer() || node.is_floating_point())) ||
                     (*want == Want::integer && node.is_integer()) || (*want == Want::string && node.is_string()) ||
                     (*want == Want::table && (node.is_table() || node.is_array()));
     if (!ok) {
-      check.fatal.push_back(path + ": invalid type");
+      config::report_config_error(config::kDeriveTarget, path, "invalid type");
       continue;
     }
-    if (node.is_table()) walk(*node.as_table(), path, strict, check);
+    if (node.is_table()) walk(*node.as_table(), path);
   }
 }
 }  // namespace schema
 
 inline ConfigTableChecker small_schema_checker() {
-  return [](const toml::table& table, bool strict) -> Result<ConfigCheck> {
-    ConfigCheck check;
-    schema::walk(table, "", strict, check);
-    return check;
+  return [](const toml::table& table) -> Status {
+    schema::walk(table, "");
+    return {};
   };
 }
 

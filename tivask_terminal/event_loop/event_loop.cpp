@@ -15,6 +15,7 @@
 #include "base/fd_io.h"
 #include "base/log.h"
 #include "base/thread.h"
+#include "tivask_terminal/graphics/pane_images.h"
 #include "tivask_terminal/side/pane_side_channels.h"
 #include "tivask_terminal/tty/boot_trace.h"
 
@@ -96,7 +97,8 @@ EventLoop::EventLoop(std::unique_ptr<tty::Pty> pty, std::shared_ptr<tty::Poller>
       terminal_(std::move(terminal)),
       mailbox_(std::move(mailbox)),
       options_(std::move(options)),
-      output_(side_channels ? std::move(side_channels) : std::make_unique<PaneSideChannels>(),
+      output_(side_channels ? std::move(side_channels)
+                            : std::make_unique<PaneSideChannels>(std::make_unique<graphics::PaneImages>()),
               std::move(options_.native_result_classifier)),
       buffer_(kReadBufferSize) {
   output_.hook_token = std::move(options_.hook_token);

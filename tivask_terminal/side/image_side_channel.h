@@ -24,7 +24,9 @@ class ImageSideChannel {
   virtual std::optional<side::TerminalAction> iterm2_file(std::string file) = 0;
   virtual std::optional<side::TerminalAction> kitty(std::string control, std::string payload) = 0;
 
-  virtual void full_reset(Term& term) = 0;
+  // The work an `ESC c` does to the images, at the reset's own position in
+  // the stream (so output held by a synchronized update runs before it).
+  virtual side::TerminalAction full_reset_action() = 0;
   virtual void after_batch(Term& term, const EventMailbox& mailbox) = 0;
   virtual void window_size_changed(tty::WindowSize size) = 0;
 };

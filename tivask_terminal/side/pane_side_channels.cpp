@@ -50,7 +50,9 @@ std::vector<SideEvent> PaneSideChannels::scan(std::string_view batch) {
   events.reserve(found.size());
   const ToSideEvent convert(images_.get());
   for (auto& event : found) {
+    const bool reset = std::holds_alternative<prescan::FullReset>(event.kind);
     if (auto kind = std::visit(convert, event.kind)) events.push_back(SideEvent{event.position, std::move(*kind)});
+    if (reset && images_) events.push_back(SideEvent{event.position, images_->full_reset_action()});
   }
   return events;
 }
@@ -86,9 +88,8 @@ bool PaneSideChannels::apply_agent_report(Term& term, const AgentStateReport& re
 bool PaneSideChannels::agent_reported(const Term& term) const { return term.program_status().seen(); }
 
 bool PaneSideChannels::full_reset(Term& term) {
-  const bool changed = term.program_status().clear_all();
-  if (images_) images_->full_reset(term);
-  return changed;
+  // The images are reset by the action scan() put at the reset's position.
+  return term.program_status().clear_all();
 }
 
 bool PaneSideChannels::shell_exited(Term& term) { return term.program_status().prune_for_prompt(); }

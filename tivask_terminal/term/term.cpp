@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "tivask_terminal/graphics/image_request_registry.h"
 #include "tivask_terminal/term/log_targets.h"
 #include "tivask_terminal/side/native_result_tracker.h"
 #include "tivask_terminal/term/processor.h"
@@ -19,7 +20,8 @@ Term::Term(const TermConfig& config, std::size_t columns, std::size_t screen_lin
       scroll_region_{Line(0), Line(static_cast<int32_t>(std::max<std::size_t>(screen_lines, 1)))},
       damage_(std::max<std::size_t>(screen_lines, 1), std::max<std::size_t>(columns, 1)),
       event_sink_(std::move(event_sink)),
-      config_(config) {
+      config_(config),
+      image_requests_(std::make_shared<graphics::ImageRequestRegistry>()) {
   reset_tabs();
 }
 

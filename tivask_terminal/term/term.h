@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@
 namespace tivask::terminal {
 
 class Processor;
+namespace graphics {
+class ImageRequestRegistry;
+}
 // The event loop's native-result tracker; the inline content module defines it.
 class NativeResultTracker;
 
@@ -144,6 +148,8 @@ class Term {
   uint64_t user_scrolls() const { return user_scrolls_; }
   const EventMailbox& event_sink() const { return event_sink_; }
   void send_event(TerminalEvent event) const { event_sink_.push(std::move(event)); }
+  // Image requests waiting for their place in the stream.
+  graphics::ImageRequestRegistry& image_requests() { return *image_requests_; }
 
   // Agent and program state reports.
   ProgramStatusStore& program_status() { return program_status_; }
@@ -239,6 +245,10 @@ class Term {
   void capture_redraw_anchor() {}
   void resolve_redraw_anchor() {}
 
+  // Breaks up the double-width pair the cursor cell belongs to, as a write
+  // into that cell does.
+  void split_wide_pair_at_cursor();
+
   // Ends grapheme joining: the next combining character starts afresh.
   void discard_continuation() {
     join_state_.reset();
@@ -290,6 +300,7 @@ class Term {
   std::optional<Line> pinned_top_line_;
   uint64_t viewport_generation_ = 0;
   uint64_t user_scrolls_ = 0;
+  std::shared_ptr<graphics::ImageRequestRegistry> image_requests_;
   ProgramStatusStore program_status_;
   // While output is parsed, a full reset leaves the store to the event loop,
   // which empties it in stream order.

@@ -28,6 +28,23 @@ void dissolve_wide_cell(Cell& cell) {
 
 }  // namespace
 
+void Term::split_wide_pair_at_cursor() {
+  const Cursor& cur = grid_.cursor;
+  Row& row = grid_.row(cur.point.line);
+  const std::size_t col = cur.point.column.value;
+  const Cell& cell = row[cur.point.column];
+  if (!any(cell.flags, CellFlags::WIDE_CHAR | CellFlags::WIDE_SPACER)) return;
+  if (cell.has(CellFlags::WIDE_CHAR) && col + 1 < columns()) {
+    row[Column(static_cast<uint32_t>(col + 1))].flags &= ~CellFlags::WIDE_SPACER;
+  } else if (col > 0) {
+    dissolve_wide_cell(row.raw(col - 1));
+  }
+  if (col <= 1 && cur.point.line > grid_.topmost_line()) {
+    Row& above = grid_.row(cur.point.line - 1);
+    above.raw(above.size() - 1).flags &= ~CellFlags::LEADING_WIDE_SPACER;
+  }
+}
+
 void Term::push_zero_width(Cell& cell, char32_t c) {
   // Text repeats the same accents and emoji sequences; cells with equal
   // extras share one record (it is copy-on-write), which spares an
@@ -57,19 +74,8 @@ void Term::write_at_cursor(char32_t c) {
   Cursor& cur = grid_.cursor;
   if (cur.charsets[active_charset_] == Charset::DecSpecialGraphics && c >= 0x5F && c <= 0x7E) c = kDecSpecial[c - 0x5F];
   Row& row = grid_.row(cur.point.line);
-  const std::size_t col = cur.point.column.value;
   Cell& cell = row[cur.point.column];
-  if (any(cell.flags, CellFlags::WIDE_CHAR | CellFlags::WIDE_SPACER)) {
-    if (cell.has(CellFlags::WIDE_CHAR) && col + 1 < columns()) {
-      row[Column(static_cast<uint32_t>(col + 1))].flags &= ~CellFlags::WIDE_SPACER;
-    } else if (col > 0) {
-      dissolve_wide_cell(row.raw(col - 1));
-    }
-    if (col <= 1 && cur.point.line > grid_.topmost_line()) {
-      Row& above = grid_.row(cur.point.line - 1);
-      above.raw(above.size() - 1).flags &= ~CellFlags::LEADING_WIDE_SPACER;
-    }
-  }
+  if (any(cell.flags, CellFlags::WIDE_CHAR | CellFlags::WIDE_SPACER)) split_wide_pair_at_cursor();
   cell.c = c;
   cell.fg = cur.templ.fg;
   cell.bg = cur.templ.bg;

@@ -1,6 +1,8 @@
 // Requests whose behaviour belongs to the reports, OSC and title modules.
 // Until those land, each is logged and changes nothing.
 #include "base/log.h"
+#include "tivask_terminal/graphics/image_request_registry.h"
+#include "tivask_terminal/graphics/image_title.h"
 #include "tivask_terminal/term/log_targets.h"
 #include "tivask_terminal/term/term.h"
 
@@ -13,9 +15,15 @@ void not_available(std::string_view what) { log::debug(kTerm, "[not available ye
 }  // namespace
 
 void Term::osc_dispatch(const std::vector<std::string_view>& params, bool /*bel_terminated*/) {
+  // Image requests arrive as titles; other titles wait for the OSC module.
+  if (params.size() == 2 && (params[0] == "0" || params[0] == "2") && graphics::parse_image_title(params[1])) {
+    set_title(std::string(params[1]));
+    return;
+  }
   log::debug(log_target::kDispatch, "[unhandled osc_dispatch] {} params", params.size());
 }
 void Term::set_title(std::optional<std::string> title) {
+  if (title && graphics::run_image_title(*this, *title)) return;
   title_ = std::move(title);
   if (title_) {
     send_event(event::Title{*title_});

@@ -1,7 +1,7 @@
-#include "tivask_app/config/lazy_hint_regex.h"
+#include "tivask_app/config/lazy_regex.h"
 
 #include "base/log.h"
-#include "tivask_app/config/unicode_text.h"
+#include "tivask_config/unicode_text.h"
 
 namespace tivask::config {
 
@@ -15,7 +15,7 @@ Result<std::shared_ptr<const HintRegexAutomaton>> build_hint_regex(const std::st
   }
 }
 
-std::shared_ptr<const HintRegexAutomaton> LazyHintRegex::compiled(const HintRegexBuilder& build) {
+std::shared_ptr<const HintRegexAutomaton> LazyRegex::compiled(const HintRegexBuilder& build) {
   std::lock_guard lock(mutex_);
   if (state_ == State::compiled) return automaton_;
   if (state_ == State::uncompilable) return nullptr;
@@ -30,7 +30,7 @@ std::shared_ptr<const HintRegexAutomaton> LazyHintRegex::compiled(const HintRege
   return automaton_;
 }
 
-LazyHintRegex::State LazyHintRegex::state() const {
+LazyRegex::State LazyRegex::state() const {
   std::lock_guard lock(mutex_);
   return state_;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Full Unicode case mapping for key names, keystroke strings and binding words
-// (so "İ" lowers to two scalars and "ß" uppers to "SS"), and scalar values.
+// Full Unicode case mapping for configuration words, key names and keystroke
+// strings (so "İ" lowers to two scalars and "ß" uppers to "SS"), and scalar values.
 
 #include <string>
 #include <string_view>

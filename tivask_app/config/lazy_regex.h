@@ -1,6 +1,6 @@
 #pragma once
 // A hint's regular expression, compiled on first use and at most once.
-// Copies of a hint share one LazyHintRegex through a locked, shared handle.
+// Copies of a hint share one LazyRegex through a locked, shared handle.
 
 #include <functional>
 #include <memory>
@@ -21,11 +21,11 @@ using HintRegexBuilder = std::function<Result<std::shared_ptr<const HintRegexAut
 // multi-line anchors.
 Result<std::shared_ptr<const HintRegexAutomaton>> build_hint_regex(const std::string& pattern);
 
-class LazyHintRegex {
+class LazyRegex {
  public:
   enum class State { pattern, compiled, uncompilable };
 
-  explicit LazyHintRegex(std::string pattern) : pattern_(std::move(pattern)) {}
+  explicit LazyRegex(std::string pattern) : pattern_(std::move(pattern)) {}
 
   // The automaton, compiling it on the first call; nothing when the pattern
   // does not compile (logged once).

@@ -1,4 +1,4 @@
-#include "tivask_app/config/unicode_text.h"
+#include "tivask_config/unicode_text.h"
 
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
