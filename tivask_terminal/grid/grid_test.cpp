@@ -40,6 +40,20 @@ TEST(Grid, ScrollUpWithFullHistoryDropsOldestRows) {
   }
 }
 
+TEST(Grid, HistoryGrowingInStepsKeepsEveryRowInOrder) {
+  // The ring grows in steps while scrolling has moved its zero; each step
+  // must put the new spare rows where the ring wraps.
+  Grid g(3, 2, 1000);
+  const int total = 700;
+  for (int i = 0; i < total; ++i) {
+    g.cell(Point(Line(2), Column(0))).c = static_cast<char32_t>(0x100 + i);
+    g.scroll_up(LineRange{Line(0), Line(3)}, 1);
+  }
+  ASSERT_EQ(g.history_size(), static_cast<std::size_t>(total));
+  for (int i = 0; i < total; ++i) ASSERT_EQ(label(g, 2 - (total - i)), static_cast<char32_t>(0x100 + i)) << i;
+  EXPECT_EQ(label(g, 2), U' ');
+}
+
 TEST(Grid, ScrollUpInsideARegionLeavesTheRestAlone) {
   Grid g(24, 80, 100);
   label_rows(g);

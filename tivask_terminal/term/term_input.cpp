@@ -98,6 +98,7 @@ void Term::input_ascii(std::string_view run) {
     Row& row = grid_.row(cur.point.line);
     std::size_t col = cur.point.column.value;
     const std::size_t n = std::min(cols - col, run.size());
+    const std::size_t occ = row.occ();
     row.raise_occ(col + n);
     const Cell& t = cur.templ;
     const Color fg = t.fg, bg = t.bg;
@@ -105,8 +106,11 @@ void Term::input_ascii(std::string_view run) {
     const bool template_extra = static_cast<bool>(t.extra);
     Cell* cells = &row.raw(col);
     const char* text = run.data();
+    // Cells from `occ` on are blank (no wide halves, no extras), so with a
+    // template without extras only their text and attributes need writing.
+    const std::size_t blank_from = template_extra ? n : std::clamp(occ, col, col + n) - col;
     std::size_t i = 0;
-    for (; i < n; ++i) {
+    for (; i < blank_from; ++i) {
       Cell& cell = cells[i];
       // Half of a wide character needs the careful path.
       if (any(cell.flags, CellFlags::WIDE_CHAR | CellFlags::WIDE_SPACER)) break;
@@ -115,6 +119,15 @@ void Term::input_ascii(std::string_view run) {
       cell.bg = bg;
       cell.flags = flags;
       if ((template_extra || cell.extra) && !cell.extra.same(t.extra)) cell.extra = t.extra;
+    }
+    if (i == blank_from) {
+      for (; i < n; ++i) {
+        Cell& cell = cells[i];
+        cell.c = static_cast<unsigned char>(text[i]);
+        cell.fg = fg;
+        cell.bg = bg;
+        cell.flags = flags;
+      }
     }
     col += i;
     run.remove_prefix(i);

@@ -24,7 +24,9 @@ constexpr uint8_t kEmojiBit = 4;
 
 struct PropertyTable {
   std::unique_ptr<uint8_t[]> entries{new uint8_t[kTableEnd]};
-  PropertyTable() {
+  // Out of line, so that the lookups around the one-time build stay small
+  // enough to inline.
+  [[gnu::noinline]] PropertyTable() {
     for (char32_t c = 0; c < kTableEnd; ++c) {
       const bool emoji = u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI) != 0;
       entries[c] = static_cast<uint8_t>(compute_width(c) | (emoji ? kEmojiBit : 0));

@@ -30,6 +30,20 @@ bool utf8_continues(const uint8_t* buf, uint8_t len, uint8_t b) {
   return b >= 0x80 && b <= 0xBF;
 }
 
+// Eight bytes at a time: the text runs of ordinary output are long.
+uint64_t load8(const uint8_t* p) {
+  uint64_t x;
+  std::memcpy(&x, p, 8);
+  return x;
+}
+constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+// Whether any byte is below 0x20 (control characters; bytes from 0x80 are not).
+constexpr bool any_below_space(uint64_t x) { return ((x - kOnes * 0x20) & ~x & kHigh) != 0; }
+constexpr bool all_printable_ascii(uint64_t x) {
+  const uint64_t above_tilde = ((x + kOnes * (127 - 0x7E)) | x) & kHigh;
+  return !any_below_space(x) && above_tilde == 0;
+}
+
 }  // namespace
 
 void Parser::clear_sequence() {
@@ -225,16 +239,7 @@ std::size_t Parser::advance(Handler& h, std::string_view bytes) {
     if (state_ == State::Ground) {
       if (utf8_len_ == 0) {
         std::size_t j = i;
-        // Eight bytes at a time while all of them are printable ASCII.
-        while (j + 8 <= n) {
-          uint64_t x;
-          std::memcpy(&x, data + j, 8);
-          constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
-          const uint64_t below_space = (x - kOnes * 0x20) & ~x & kHigh;
-          const uint64_t above_tilde = ((x + kOnes * (127 - 0x7E)) | x) & kHigh;
-          if (below_space | above_tilde) break;
-          j += 8;
-        }
+        while (j + 8 <= n && all_printable_ascii(load8(data + j))) j += 8;
         while (j < n && data[j] >= 0x20 && data[j] < 0x7F) ++j;
         if (j > i) {
           h.print_ascii(std::string_view(bytes.data() + i, j - i));
@@ -279,6 +284,7 @@ std::size_t Parser::advance(Handler& h, std::string_view bytes) {
     if (state_ == State::OscString) {
       // String bytes are taken in runs, up to the next control byte.
       std::size_t j = i;
+      while (j + 8 <= n && !any_below_space(load8(data + j))) j += 8;
       while (j < n && data[j] >= 0x20) ++j;
       if (j > i) {
         osc_put_run(std::string_view(bytes.data() + i, j - i));
