@@ -27,6 +27,9 @@ std::optional<std::size_t> utf8_error_offset(std::string_view text);
 // ("invalid utf-8 sequence of 1 bytes from index 3"), or empty when valid.
 std::string utf8_error_description(std::string_view text);
 
+// Appends the UTF-8 form of `c` to `out`.
+void append_utf8(std::string& out, char32_t c);
+
 // Decodes the character at `pos` and advances `pos` past it; an invalid byte
 // decodes as U+FFFD and advances by one.
 char32_t next_char(std::string_view text, std::size_t& pos);

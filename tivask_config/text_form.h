@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/quoted_text.h"
+
 namespace tivask::config {
 
-// Between double quotes, with backslashes, quotes and control characters
-// escaped (\n, \t, \u{1b}...): how paths and texts appear inside messages.
-std::string quoted_text(std::string_view text);
+using tivask::quoted_text;
 
 // "`a`, `b`, `c`": names each in backquotes, separated by a comma and a blank.
 std::string backquoted_list(std::span<const std::string_view> names);

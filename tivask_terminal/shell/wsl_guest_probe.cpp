@@ -6,6 +6,7 @@
 
 #include "base/ascii_text.h"
 #include "base/log.h"
+#include "base/quoted_text.h"
 #include "tivask_terminal/process/captured_process.h"
 #include "tivask_terminal/process/lossy_utf8.h"
 #include "tivask_terminal/shell/shared_integration_text.h"
@@ -45,21 +46,6 @@ printf 'shell=%s\n' "$shell"
 printf 'bootstrap=%s\n' "$bootstrap"
 )SH";
 
-// The debug-quoted form of a text.
-std::string quoted(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default: out.push_back(c);
-    }
-  }
-  return out + "\"";
-}
 
 }  // namespace
 
@@ -94,7 +80,7 @@ std::optional<GuestShell> parse_guest_shell_probe(std::string_view output, std::
   }
   GuestShell guest{*login_zsh, *readable};
   if (log::enabled(LogLevel::info)) {
-    log::info(kProbeTarget, "WSL guest {} answered {}: {}", distribution, quoted(trim_ascii_space(text)),
+    log::info(kProbeTarget, "WSL guest {} answered {}: {}", distribution, quoted_text(trim_ascii_space(text)),
               debug_text(guest));
   }
   return guest;

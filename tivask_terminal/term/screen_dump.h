@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "base/utf8.h"
 #include "tivask_terminal/grid/row.h"
 
 namespace tivask::terminal {
@@ -17,6 +18,6 @@ std::string dump_screen(const Term& term);
 // History rows, oldest first, one per line.
 std::string dump_history(const Term& term);
 
-void append_utf8(std::string& out, char32_t c);
+using tivask::append_utf8;
 
 }  // namespace tivask::terminal
