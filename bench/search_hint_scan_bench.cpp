@@ -30,11 +30,11 @@ struct View {
       out += "\r\n";
     }
     term.advance(processor, out);
-    HintSpec spec;
-    spec.pattern = kUrlPattern;
-    spec.post_processing = true;
-    spec.mouse_enabled = true;
-    hints.push_back(std::make_shared<const Hint>(std::move(spec)));
+    HintDefinition definition;
+    definition.pattern = kUrlPattern;
+    definition.post_processing = true;
+    definition.mouse_enabled = true;
+    hints.push_back(std::make_shared<const Hint>(std::move(definition)));
   }
   Term term;
   Processor processor;

@@ -7,8 +7,8 @@ namespace tivask::terminal {
 RegexSearch* Hint::compiled() const {
   if (!tried_) {
     tried_ = true;
-    if (spec_.pattern) {
-      Result<RegexSearch> search = RegexSearch::create(*spec_.pattern);
+    if (definition_.pattern) {
+      Result<RegexSearch> search = RegexSearch::create(*definition_.pattern);
       if (search) {
         search_.emplace(std::move(*search));
       } else {

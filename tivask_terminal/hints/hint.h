@@ -36,7 +36,7 @@ struct HintCommand {
 };
 using HintAction = std::variant<HintBuiltinAction, HintCommand>;
 
-struct HintSpec {
+struct HintDefinition {
   std::optional<std::string> pattern;
   bool hyperlinks = false;
   bool post_processing = false;
@@ -47,10 +47,10 @@ struct HintSpec {
 
 class Hint {
  public:
-  explicit Hint(HintSpec spec) : spec_(std::move(spec)) {}
+  explicit Hint(HintDefinition definition) : definition_(std::move(definition)) {}
 
-  const HintSpec& spec() const { return spec_; }
-  bool has_pattern() const { return spec_.pattern.has_value(); }
+  const HintDefinition& definition() const { return definition_; }
+  bool has_pattern() const { return definition_.pattern.has_value(); }
 
   // Runs `use` with the compiled pattern under the hint's lock, compiling it
   // first on first use. Returns false without running it when the pattern is
@@ -67,7 +67,7 @@ class Hint {
  private:
   RegexSearch* compiled() const;
 
-  HintSpec spec_;
+  HintDefinition definition_;
   mutable std::mutex mutex_;
   mutable bool tried_ = false;
   mutable std::optional<RegexSearch> search_;

@@ -26,7 +26,7 @@ std::optional<Match> regex_match_at(const Term& term, RegexSearch& search, Point
 HintLookup hint_match_at(const Hint& hint, const Term& term, Point p) {
   HintLookup lookup;
   lookup.available = hint.with_pattern(
-      [&](RegexSearch& search) { lookup.match = regex_match_at(term, search, p, hint.spec().post_processing); });
+      [&](RegexSearch& search) { lookup.match = regex_match_at(term, search, p, hint.definition().post_processing); });
   return lookup;
 }
 
@@ -37,9 +37,9 @@ std::optional<HintMatch> hint_at(const Term& term, const HintList& hints, Point 
     return std::nullopt;
   const LinkServices links = with_defaults(services);
   for (const std::shared_ptr<const Hint>& hint : hints) {
-    const HintSpec& spec = hint->spec();
-    if (!spec.mouse_enabled || (held_modifiers & spec.modifiers) != spec.modifiers) continue;
-    if (spec.hyperlinks) {
+    const HintDefinition& definition = hint->definition();
+    if (!definition.mouse_enabled || (held_modifiers & definition.modifiers) != definition.modifiers) continue;
+    if (definition.hyperlinks) {
       if (std::optional<HyperlinkSpan> span = hyperlink_span_at(term, p)) {
         std::string repaired = links.repair_link(term, span->cells, *span->link);
         return HintMatch{span->cells, hint, span->link, std::nullopt, std::move(repaired)};
@@ -61,7 +61,7 @@ bool hint_visible_matches(const Hint& hint, const Term& term, std::vector<Match>
   std::vector<Match> found;
   const bool available = hint.with_pattern([&](RegexSearch& search) {
     for (const Match& raw : visible_regex_matches(term, search)) {
-      if (!hint.spec().post_processing) {
+      if (!hint.definition().post_processing) {
         found.push_back(raw);
         continue;
       }
@@ -83,8 +83,8 @@ std::vector<Match> visible_hint_matches(const Term& term, const HintList& hints)
   const Grid& grid = term.grid();
   std::vector<Match> matches;
   for (const std::shared_ptr<const Hint>& hint : hints) {
-    if (!hint->spec().mouse_enabled) continue;
-    if (hint->spec().hyperlinks) {
+    if (!hint->definition().mouse_enabled) continue;
+    if (hint->definition().hyperlinks) {
       const Line top(-static_cast<int32_t>(grid.display_offset()));
       const Line bottom = top + static_cast<int32_t>(grid.screen_lines()) - 1;
       std::vector<HyperlinkSpan> spans;
@@ -135,7 +135,7 @@ HintDecorations hint_decorations(const Term& term, const HintList& hints, std::s
   HintDecorations decorations;
   const std::vector<Match> matches = visible_hint_matches(term, hints);
   const bool hyperlinks = std::any_of(hints.begin(), hints.end(), [](const std::shared_ptr<const Hint>& hint) {
-    return hint->spec().mouse_enabled && hint->spec().hyperlinks;
+    return hint->definition().mouse_enabled && hint->definition().hyperlinks;
   });
   if (rows == 0 || columns == 0 || (matches.empty() && !hyperlinks)) return decorations;
 

@@ -11,19 +11,19 @@ namespace tivask::terminal::testing {
 
 inline std::shared_ptr<const Hint> pattern_hint(std::optional<std::string> pattern, bool post_processing = true,
                                                 uint32_t modifiers = 0) {
-  HintSpec spec;
-  spec.pattern = std::move(pattern);
-  spec.post_processing = post_processing;
-  spec.mouse_enabled = true;
-  spec.modifiers = modifiers;
-  return std::make_shared<const Hint>(std::move(spec));
+  HintDefinition definition;
+  definition.pattern = std::move(pattern);
+  definition.post_processing = post_processing;
+  definition.mouse_enabled = true;
+  definition.modifiers = modifiers;
+  return std::make_shared<const Hint>(std::move(definition));
 }
 
 inline std::shared_ptr<const Hint> hyperlink_hint() {
-  HintSpec spec;
-  spec.hyperlinks = true;
-  spec.mouse_enabled = true;
-  return std::make_shared<const Hint>(std::move(spec));
+  HintDefinition definition;
+  definition.hyperlinks = true;
+  definition.mouse_enabled = true;
+  return std::make_shared<const Hint>(std::move(definition));
 }
 
 }  // namespace tivask::terminal::testing

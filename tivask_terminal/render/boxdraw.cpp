@@ -183,11 +183,11 @@ void draw_double(Canvas& cv, char32_t c) {
     const auto [lo, hi] = edges(stroke);
     return token[1] == '-' ? lo : hi;
   };
-  std::string_view spec = kDouble[c - 0x2550];
-  while (!spec.empty()) {
-    const std::size_t comma = spec.find(',');
-    std::string_view seg = spec.substr(0, comma);
-    spec = comma == std::string_view::npos ? std::string_view{} : spec.substr(comma + 1);
+  std::string_view segments = kDouble[c - 0x2550];
+  while (!segments.empty()) {
+    const std::size_t comma = segments.find(',');
+    std::string_view seg = segments.substr(0, comma);
+    segments = comma == std::string_view::npos ? std::string_view{} : segments.substr(comma + 1);
     const char stroke = seg[0];
     const std::size_t space = seg.find(' ');
     const float from = end(seg.substr(1, space - 1));
