@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +11,14 @@ namespace tivask {
 
 // The largest settings-style text file the program reads.
 inline constexpr std::size_t kSettingsFileLimit = 1024 * 1024;
+
+// The file's first `limit` bytes; none when the file does not exist.
+Result<std::optional<std::string>> read_file_if_present(const std::filesystem::path& path, std::uint64_t limit);
+
+// The file as UTF-8 text ("settings are not UTF-8: <description>" otherwise);
+// none when the file does not exist.
+Result<std::optional<std::string>> read_settings_text_if_present(const std::filesystem::path& path,
+                                                                 std::uint64_t limit);
 
 // Reads a UTF-8 text file of at most 1 MiB. None when the file does not
 // exist; invalid_data errors "settings file exceeds 1 MiB" and

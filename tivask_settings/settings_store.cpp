@@ -43,29 +43,7 @@ Status write_if_changed(const std::filesystem::path& path, const std::optional<s
 }  // namespace
 
 Result<std::optional<std::string>> read_settings_text(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return std::optional<std::string>{};
-    return fail_errno(errno, "open " + path.string());
-  }
-  std::string text;
-  char buffer[16384];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      return fail_errno(err, "read " + path.string());
-    }
-    if (n == 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  if (auto description = utf8_error_description(text); !description.empty()) {
-    return fail(Error::invalid_data("settings are not UTF-8: " + description));
-  }
-  return std::optional<std::string>(std::move(text));
+  return read_settings_text_if_present(path, UINT64_MAX);
 }
 
 Result<LockFile> lock_settings_file(const std::filesystem::path& path) { return take_settings_lock(path, /*wait=*/true); }
