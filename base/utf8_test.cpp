@@ -18,6 +18,8 @@ TEST(Utf8, FirstInvalidSequence) {
       {"\xF4\x90\x80\x80", 0},                                       // above U+10FFFF
       {"ok\xE4\xB8", 2},                                             // cut short
       {"\x80", 0},                                                   // lone continuation
+      {"sixteen plain by\xFF", 16},                                  // after whole ASCII words
+      {"seventeen bytes!!\xC3\xA9 and more ascii text\xC3", 39},     // cut at the very end
   };
   for (const auto& c : cases) EXPECT_EQ(utf8_error_offset(c.text), c.offset) << c.text;
   EXPECT_EQ(utf8_error_description("ab\xFF"), "invalid utf-8 sequence of 1 bytes from index 2");
