@@ -309,7 +309,23 @@ class Term {
     const Line l = grid_.cursor.point.line;
     if (l.value >= 0) damage_.damage_line(static_cast<std::size_t>(l.value), left, right);
   }
+  // Records where the cursor stands after a printed character. Written field
+  // by field: copying a whole temporary in stalls the store forwarding.
+  void note_last_printed() {
+    const Cursor& cur = grid_.cursor;
+    LastPrinted& lp = last_printed_ ? *last_printed_ : last_printed_.emplace();
+    lp.column = cur.point.column;
+    lp.line = cur.point.line;
+    lp.pending_wrap = cur.pending_wrap;
+  }
+  // Writes `c` at the cursor with the template, mapped through the active
+  // character set.
   void write_at_cursor(char32_t c);
+  char32_t map_charset(char32_t c) const;
+  // Writes `c` with the template's colours and extras and `flags` into column
+  // `col` of the cursor's row, breaking up a double-width pair it lands on.
+  void put_cell(Row& row, std::size_t col, char32_t c, CellFlags flags);
+  void split_wide_pair_at(std::size_t col);
   void push_zero_width(Cell& cell, char32_t c);
   bool try_join_cluster(char32_t c, int width);
   // Re-lays a printed cell whose cluster changed width; returns where it is now.

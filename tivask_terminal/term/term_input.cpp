@@ -18,6 +18,8 @@ constexpr std::array<char32_t, 32> kDecSpecial = {
     U'\u252C', U'\u2502', U'\u2264', U'\u2265', U'\u03C0', U'\u2260', U'\u00A3', U'\u00B7',
 };
 
+constexpr CellFlags kWideHalves = CellFlags::WIDE_CHAR | CellFlags::WIDE_SPACER;
+
 // Undoes the left half of a double-width pair.
 void dissolve_wide_cell(Cell& cell) {
   cell.flags &= ~CellFlags::WIDE_CHAR;
@@ -28,19 +30,20 @@ void dissolve_wide_cell(Cell& cell) {
 
 }  // namespace
 
-void Term::split_wide_pair_at_cursor() {
-  const Cursor& cur = grid_.cursor;
-  Row& row = grid_.row(cur.point.line);
-  const std::size_t col = cur.point.column.value;
-  const Cell& cell = row[cur.point.column];
-  if (!any(cell.flags, CellFlags::WIDE_CHAR | CellFlags::WIDE_SPACER)) return;
+void Term::split_wide_pair_at_cursor() { split_wide_pair_at(grid_.cursor.point.column.value); }
+
+void Term::split_wide_pair_at(std::size_t col) {
+  const Line line = grid_.cursor.point.line;
+  Row& row = grid_.row(line);
+  const Cell& cell = row.at(col);
+  if (!any(cell.flags, kWideHalves)) return;
   if (cell.has(CellFlags::WIDE_CHAR) && col + 1 < columns()) {
-    row[Column(static_cast<uint32_t>(col + 1))].flags &= ~CellFlags::WIDE_SPACER;
+    row.raw(col + 1).flags &= ~CellFlags::WIDE_SPACER;
   } else if (col > 0) {
     dissolve_wide_cell(row.raw(col - 1));
   }
-  if (col <= 1 && cur.point.line > grid_.topmost_line()) {
-    Row& above = grid_.row(cur.point.line - 1);
+  if (col <= 1 && line > grid_.topmost_line()) {
+    Row& above = grid_.row(line - 1);
     above.raw(above.size() - 1).flags &= ~CellFlags::LEADING_WIDE_SPACER;
   }
 }
@@ -71,16 +74,25 @@ void Term::push_zero_width(Cell& cell, char32_t c) {
 }
 
 void Term::write_at_cursor(char32_t c) {
-  Cursor& cur = grid_.cursor;
-  if (cur.charsets[active_charset_] == Charset::DecSpecialGraphics && c >= 0x5F && c <= 0x7E) c = kDecSpecial[c - 0x5F];
-  Row& row = grid_.row(cur.point.line);
-  Cell& cell = row[cur.point.column];
-  if (any(cell.flags, CellFlags::WIDE_CHAR | CellFlags::WIDE_SPACER)) split_wide_pair_at_cursor();
+  const Cursor& cur = grid_.cursor;
+  put_cell(grid_.row(cur.point.line), cur.point.column.value, map_charset(c), cur.templ.flags);
+}
+
+char32_t Term::map_charset(char32_t c) const {
+  if (c >= 0x5F && c <= 0x7E && grid_.cursor.charsets[active_charset_] == Charset::DecSpecialGraphics)
+    return kDecSpecial[c - 0x5F];
+  return c;
+}
+
+void Term::put_cell(Row& row, std::size_t col, char32_t c, CellFlags flags) {
+  Cell& cell = row[Column(static_cast<uint32_t>(col))];
+  if (any(cell.flags, kWideHalves)) split_wide_pair_at(col);
+  const Cell& t = grid_.cursor.templ;
   cell.c = c;
-  cell.fg = cur.templ.fg;
-  cell.bg = cur.templ.bg;
-  cell.flags = cur.templ.flags;
-  cell.extra = cur.templ.extra;
+  cell.fg = t.fg;
+  cell.bg = t.bg;
+  cell.flags = flags;
+  cell.extra = t.extra;
 }
 
 void Term::input_ascii(std::string_view run) {
@@ -186,20 +198,16 @@ void Term::input(char32_t c) {
         cur.pending_wrap = true;
         return;
       }
-      cur.templ.flags |= CellFlags::LEADING_WIDE_SPACER;
-      write_at_cursor(U' ');
-      cur.templ.flags &= ~CellFlags::LEADING_WIDE_SPACER;
+      put_cell(grid_.row(cur.point.line), cur.point.column.value, U' ',
+               cur.templ.flags | CellFlags::LEADING_WIDE_SPACER);
       wrap_line();
       if (any(mode_, TermMode::INSERT)) insert_blank(2);
     }
-    cur.templ.flags |= CellFlags::WIDE_CHAR;
-    write_at_cursor(c);
-    cur.templ.flags &= ~CellFlags::WIDE_CHAR;
+    Row& row = grid_.row(cur.point.line);
+    const std::size_t col = cur.point.column.value;
+    put_cell(row, col, c, cur.templ.flags | CellFlags::WIDE_CHAR);
     cur.point.column += 1;
-    const CellFlags saved = cur.templ.flags;
-    cur.templ.flags = (saved & ~(CellFlags::WIDE_CHAR | CellFlags::WIDE_SPACER)) | CellFlags::WIDE_SPACER;
-    write_at_cursor(U' ');
-    cur.templ.flags = saved & ~CellFlags::WIDE_SPACER;
+    put_cell(row, col + 1, U' ', (cur.templ.flags & ~kWideHalves) | CellFlags::WIDE_SPACER);
   }
 
   if (cur.point.column.value + 1 < cols) {
@@ -207,7 +215,7 @@ void Term::input(char32_t c) {
   } else {
     cur.pending_wrap = true;
   }
-  last_printed_ = LastPrinted{cur.point.column, cur.point.line, cur.pending_wrap};
+  note_last_printed();
 }
 
 bool Term::try_join_cluster(char32_t ch, int w) {
@@ -215,6 +223,8 @@ bool Term::try_join_cluster(char32_t ch, int w) {
   if (!last_printed_ || last_printed_->line != cur.point.line || last_printed_->column != cur.point.column ||
       last_printed_->pending_wrap != cur.pending_wrap)
     return false;
+  // Of the characters with a width, only emoji parts join a cluster.
+  if (w != 0 && !is_emoji(ch)) return false;
 
   std::size_t col = cur.point.column.value;
   if (!cur.pending_wrap && col > 0) --col;
@@ -225,19 +235,18 @@ bool Term::try_join_cluster(char32_t ch, int w) {
 
   if (!join_state_) {
     if (!is_emoji(cell.c)) return false;
-    JoinState js;
+    // Built in place, for the same reason as note_last_printed().
+    JoinState& js = join_state_.emplace();
     js.segmenter = GraphemeSegmenter(cell.c);
     if (const auto* zw = cell.zerowidth())
       for (char32_t z : *zw) js.segmenter.push(z);
     js.last_joined = cell.c;
     js.last_joined_emoji = cell.c;
-    join_state_ = std::move(js);
   }
   JoinState& js = *join_state_;
   const int e = cell.has(CellFlags::WIDE_CHAR) ? 2 : 1;
   int g = e;
   if (w != 0) {
-    if (!is_emoji(ch)) return false;
     if (js.last_joined == 0x200D) {
       g = 2;
     } else {
@@ -246,8 +255,7 @@ bool Term::try_join_cluster(char32_t ch, int w) {
       if (r > 2) return false;
       g = std::max(e, r);
     }
-    if (!js.segmenter.continues(ch)) return false;
-    js.segmenter.push(ch);
+    if (!js.segmenter.extend(ch)) return false;
     js.last_joined_emoji = ch;
     js.emoji_joined = true;
   } else {
@@ -259,8 +267,7 @@ bool Term::try_join_cluster(char32_t ch, int w) {
       const std::array<char32_t, 3> keycap{cell.c, 0xFE0F, 0x20E3};
       g = cluster_width(keycap);
     }
-    if (!js.segmenter.continues(ch)) return false;
-    js.segmenter.push(ch);
+    if (!js.segmenter.extend(ch)) return false;
   }
   js.last_joined = ch;
   push_zero_width(row[target.column], ch);
@@ -272,7 +279,7 @@ bool Term::try_join_cluster(char32_t ch, int w) {
     join_state_ = std::move(kept);
   }
   damage_point(target);
-  last_printed_ = LastPrinted{cur.point.column, cur.point.line, cur.pending_wrap};
+  note_last_printed();
   return true;
 }
 

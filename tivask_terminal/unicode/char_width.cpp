@@ -96,11 +96,14 @@ bool GraphemeSegmenter::push(char32_t c) {
   return boundary;
 }
 
-bool GraphemeSegmenter::continues(char32_t c) const {
+bool GraphemeSegmenter::extend(char32_t c) {
   if (!started_) return false;
   int32_t state = state_;
-  return !utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(last_), static_cast<utf8proc_int32_t>(c),
-                                           &state);
+  if (utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(last_), static_cast<utf8proc_int32_t>(c), &state))
+    return false;
+  state_ = state;
+  last_ = c;
+  return true;
 }
 
 }  // namespace tivask::terminal

@@ -28,8 +28,8 @@ class GraphemeSegmenter {
 
   // Moves past `c`; returns whether there was a boundary before it.
   bool push(char32_t c);
-  // Whether `c` would continue the cluster, without moving.
-  bool continues(char32_t c) const;
+  // Moves past `c` if it continues the cluster; returns whether it did.
+  bool extend(char32_t c);
 
  private:
   int32_t state_ = 0;
