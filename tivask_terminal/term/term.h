@@ -375,6 +375,13 @@ class Term {
   // Recently made extras records that only add combining characters.
   std::array<ExtrasRef, 16> zero_width_cache_;
   std::size_t zero_width_cache_next_ = 0;
+  // Which record a record plus one combining character became.
+  struct ZeroWidthMemo {
+    ExtrasRef base;
+    ExtrasRef joined;
+    char32_t c = 0;
+  };
+  std::array<ZeroWidthMemo, 16> zero_width_memo_;
 };
 
 }  // namespace tivask::terminal

@@ -2,6 +2,7 @@
 // insert mode, automatic wrap and double-width cells.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "tivask_terminal/term/term.h"
 #include "tivask_terminal/unicode/char_width.h"
@@ -49,20 +50,32 @@ void Term::split_wide_pair_at(std::size_t col) {
 }
 
 void Term::push_zero_width(Cell& cell, char32_t c) {
-  // Text repeats the same accents and emoji sequences; cells with equal
-  // extras share one record (it is copy-on-write), which spares an
-  // allocation per cell.
   static const CellExtras kNone;
   const CellExtras& cur = cell.extra ? *cell.extra.get() : kNone;
   const std::size_t n = cur.zerowidth.size();
   // Endless combining characters must not grow a cell without bound.
   if (n >= kMaxZeroWidthPerCell) return;
   if (cur.image || cur.inline_link) return cell.push_zerowidth(c);
+  // Text repeats the same accents and emoji sequences; cells with equal
+  // extras share one record (it is copy-on-write), which spares an
+  // allocation per cell. The memo finds the record for the cell's record
+  // plus `c` without comparing contents; it holds both records, so neither
+  // changes meanwhile.
+  const std::uintptr_t key = (reinterpret_cast<std::uintptr_t>(cell.extra.get()) >> 4) ^ c;
+  ZeroWidthMemo& memo = zero_width_memo_[(key * 0x9E3779B97F4A7C15ULL) >> 60];
+  static_assert(std::tuple_size_v<decltype(zero_width_memo_)> == 16);
+  if (memo.joined && memo.c == c && memo.base.same(cell.extra)) {
+    cell.extra = memo.joined;
+    return;
+  }
+  memo.base = cell.extra;
+  memo.c = c;
   for (const ExtrasRef& cached : zero_width_cache_) {
     const CellExtras* e = cached.get();
     if (e && e->zerowidth.size() == n + 1 && e->zerowidth[n] == c &&
         std::equal(cur.zerowidth.begin(), cur.zerowidth.end(), e->zerowidth.begin()) &&
         e->hyperlink == cur.hyperlink && e->underline_color == cur.underline_color && !e->inline_link && !e->image) {
+      memo.joined = cached;
       cell.extra = cached;
       return;
     }
@@ -70,6 +83,7 @@ void Term::push_zero_width(Cell& cell, char32_t c) {
   CellExtras wanted = cur;
   wanted.zerowidth.push_back(c);
   cell.extra = ExtrasRef(std::move(wanted));
+  memo.joined = cell.extra;
   zero_width_cache_[zero_width_cache_next_++ % zero_width_cache_.size()] = cell.extra;
 }
 
