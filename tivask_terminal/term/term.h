@@ -381,7 +381,7 @@ class Term {
     ExtrasRef joined;
     char32_t c = 0;
   };
-  std::array<ZeroWidthMemo, 16> zero_width_memo_;
+  std::array<ZeroWidthMemo, 128> zero_width_memo_;
 };
 
 }  // namespace tivask::terminal

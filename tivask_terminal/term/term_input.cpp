@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "tivask_terminal/term/term.h"
 #include "tivask_terminal/unicode/char_width.h"
@@ -61,13 +62,20 @@ void Term::push_zero_width(Cell& cell, char32_t c) {
   // allocation per cell. The memo finds the record for the cell's record
   // plus `c` without comparing contents; it holds both records, so neither
   // changes meanwhile.
+  // Two ways per set, the more recent first.
   const std::uintptr_t key = (reinterpret_cast<std::uintptr_t>(cell.extra.get()) >> 4) ^ c;
-  ZeroWidthMemo& memo = zero_width_memo_[(key * 0x9E3779B97F4A7C15ULL) >> 60];
-  static_assert(std::tuple_size_v<decltype(zero_width_memo_)> == 16);
-  if (memo.joined && memo.c == c && memo.base.same(cell.extra)) {
-    cell.extra = memo.joined;
-    return;
+  static_assert(std::tuple_size_v<decltype(zero_width_memo_)> == 128);
+  ZeroWidthMemo* set = &zero_width_memo_[((key * 0x9E3779B97F4A7C15ULL) >> 58) * 2];
+  for (int way = 0; way < 2; ++way) {
+    const ZeroWidthMemo& m = set[way];
+    if (m.joined && m.c == c && m.base.same(cell.extra)) {
+      cell.extra = m.joined;
+      if (way == 1) std::swap(set[0], set[1]);
+      return;
+    }
   }
+  set[1] = std::move(set[0]);
+  ZeroWidthMemo& memo = set[0];
   memo.base = cell.extra;
   memo.c = c;
   for (const ExtrasRef& cached : zero_width_cache_) {

@@ -3,8 +3,6 @@
 #include <unicode/uchar.h>
 #include <utf8proc.h>
 
-#include <memory>
-
 namespace tivask::terminal {
 
 namespace {
@@ -17,46 +15,28 @@ int compute_width(char32_t c) {
   return w < 0 ? 0 : (w > 2 ? 2 : w);
 }
 
-// Width (two bits) and the Emoji property (bit 2) of the first two planes,
-// where nearly all text and emoji live, built once.
-constexpr char32_t kTableEnd = 0x20000;
-constexpr uint8_t kEmojiBit = 4;
-
-struct PropertyTable {
-  std::unique_ptr<uint8_t[]> entries{new uint8_t[kTableEnd]};
-  // Out of line, so that the lookups around the one-time build stay small
-  // enough to inline.
-  [[gnu::noinline]] PropertyTable() {
-    for (char32_t c = 0; c < kTableEnd; ++c) {
-      const bool emoji = u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI) != 0;
-      entries[c] = static_cast<uint8_t>(compute_width(c) | (emoji ? kEmojiBit : 0));
-    }
-  }
-};
-
-const PropertyTable& properties() {
-  static const PropertyTable table;
-  return table;
-}
-
 bool is_regional_indicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
 bool is_skin_tone(char32_t c) { return c >= 0x1F3FB && c <= 0x1F3FF; }
 bool is_keycap_base(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'#' || c == U'*'; }
 
 }  // namespace
 
-int char_width(char32_t c) {
-  if (c < 0x7F) return c < 0x20 ? 0 : 1;
-  if (c < kTableEnd) return properties().entries[c] & 3;
-  if (c > 0x10FFFF) return 1;
-  return compute_width(c);
+namespace char_properties {
+
+const uint8_t* build() {
+  static uint8_t entries[kEnd];
+  for (char32_t c = 0; c < kEnd; ++c) {
+    const bool emoji = u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI) != 0;
+    entries[c] = static_cast<uint8_t>(compute_width(c) | (emoji ? kEmojiBit : 0));
+  }
+  return entries;
 }
 
-bool is_emoji(char32_t c) {
-  if (c < 0x80) return is_keycap_base(c);
-  if (c < kTableEnd) return (properties().entries[c] & kEmojiBit) != 0;
-  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI) != 0;
-}
+int width_beyond_table(char32_t c) { return c > 0x10FFFF ? 1 : compute_width(c); }
+
+bool emoji_beyond_table(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI) != 0; }
+
+}  // namespace char_properties
 
 int cluster_width(std::span<const char32_t> cluster) {
   if (cluster.empty()) return 0;

@@ -7,13 +7,36 @@
 
 namespace tivask::terminal {
 
+// Width (bits 0-1) and the Emoji property (bit 2) of the first two planes,
+// where nearly all text and emoji live, built on first use. The lookups
+// below are inline: the printing path asks for every character.
+namespace char_properties {
+constexpr char32_t kEnd = 0x20000;
+constexpr uint8_t kWidthMask = 3;
+constexpr uint8_t kEmojiBit = 4;
+const uint8_t* build();
+inline const uint8_t* table() {
+  static const uint8_t* const entries = build();
+  return entries;
+}
+int width_beyond_table(char32_t c);
+bool emoji_beyond_table(char32_t c);
+}  // namespace char_properties
+
 // 0, 1 or 2 columns for one code point: wide, fullwidth and default-emoji-
 // presentation characters take 2; marks, format characters, variation
 // selectors and Hangul medial and final jamo take 0; ambiguous ones 1.
-int char_width(char32_t c);
+inline int char_width(char32_t c) {
+  if (c < 0x7F) return c < 0x20 ? 0 : 1;
+  if (c < char_properties::kEnd) return char_properties::table()[c] & char_properties::kWidthMask;
+  return char_properties::width_beyond_table(c);
+}
 
 // Emoji=Yes of Unicode Technical Standard #51 (digits, '#' and '*' included).
-bool is_emoji(char32_t c);
+inline bool is_emoji(char32_t c) {
+  if (c < char_properties::kEnd) return (char_properties::table()[c] & char_properties::kEmojiBit) != 0;
+  return char_properties::emoji_beyond_table(c);
+}
 
 // Width of a base code point followed by one or two more, measured as one
 // unit: presentation selectors, flags, zero-width-joiner sequences, skin tone
