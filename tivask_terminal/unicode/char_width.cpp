@@ -64,14 +64,70 @@ int cluster_width(std::span<const char32_t> cluster) {
   return width;
 }
 
+namespace {
+
+int boundclass(char32_t c) { return utf8proc_get_property(static_cast<utf8proc_int32_t>(c))->boundclass; }
+
+// The rules of UAX #29 between two boundary classes, as utf8proc has them.
+bool break_between(int lbc, int tbc) {
+  if (lbc == UTF8PROC_BOUNDCLASS_START) return true;  // GB1
+  if (lbc == UTF8PROC_BOUNDCLASS_CR && tbc == UTF8PROC_BOUNDCLASS_LF) return false;  // GB3
+  if (lbc >= UTF8PROC_BOUNDCLASS_CR && lbc <= UTF8PROC_BOUNDCLASS_CONTROL) return true;  // GB4
+  if (tbc >= UTF8PROC_BOUNDCLASS_CR && tbc <= UTF8PROC_BOUNDCLASS_CONTROL) return true;  // GB5
+  switch (lbc) {  // GB6 to GB8: Hangul syllables
+    case UTF8PROC_BOUNDCLASS_L:
+      if (tbc == UTF8PROC_BOUNDCLASS_L || tbc == UTF8PROC_BOUNDCLASS_V || tbc == UTF8PROC_BOUNDCLASS_LV ||
+          tbc == UTF8PROC_BOUNDCLASS_LVT)
+        return false;
+      break;
+    case UTF8PROC_BOUNDCLASS_LV:
+    case UTF8PROC_BOUNDCLASS_V:
+      if (tbc == UTF8PROC_BOUNDCLASS_V || tbc == UTF8PROC_BOUNDCLASS_T) return false;
+      break;
+    case UTF8PROC_BOUNDCLASS_LVT:
+    case UTF8PROC_BOUNDCLASS_T:
+      if (tbc == UTF8PROC_BOUNDCLASS_T) return false;
+      break;
+    default: break;
+  }
+  if (tbc == UTF8PROC_BOUNDCLASS_EXTEND || tbc == UTF8PROC_BOUNDCLASS_ZWJ ||  // GB9
+      tbc == UTF8PROC_BOUNDCLASS_SPACINGMARK || lbc == UTF8PROC_BOUNDCLASS_PREPEND)  // GB9a, GB9b
+    return false;
+  // GB11 and GB12/13; the state carries what came before.
+  if (lbc == UTF8PROC_BOUNDCLASS_E_ZWG && tbc == UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC) return false;
+  if (lbc == UTF8PROC_BOUNDCLASS_REGIONAL_INDICATOR && tbc == UTF8PROC_BOUNDCLASS_REGIONAL_INDICATOR) return false;
+  return true;  // GB999
+}
+
+}  // namespace
+
+// The state is the class of the last code point, folded as utf8proc folds
+// it: an emoji with its extends (and a joiner after them), and a second
+// regional indicator as Other so that a third one breaks. Only the new code
+// point's class is looked up.
+bool GraphemeSegmenter::step(char32_t c, int32_t& state) const {
+  const int tbc = boundclass(c);
+  if (state == UTF8PROC_BOUNDCLASS_START) state = boundclass(last_);
+  const bool boundary = break_between(state, tbc);
+  if (state == tbc && tbc == UTF8PROC_BOUNDCLASS_REGIONAL_INDICATOR) {
+    state = UTF8PROC_BOUNDCLASS_OTHER;
+  } else if (state == UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC) {
+    state = tbc == UTF8PROC_BOUNDCLASS_EXTEND ? UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC
+            : tbc == UTF8PROC_BOUNDCLASS_ZWJ  ? UTF8PROC_BOUNDCLASS_E_ZWG
+                                              : tbc;
+  } else {
+    state = tbc;
+  }
+  return boundary;
+}
+
 bool GraphemeSegmenter::push(char32_t c) {
   if (!started_) {
     started_ = true;
     last_ = c;
     return true;
   }
-  const bool boundary = utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(last_),
-                                                         static_cast<utf8proc_int32_t>(c), &state_);
+  const bool boundary = step(c, state_);
   last_ = c;
   return boundary;
 }
@@ -79,8 +135,7 @@ bool GraphemeSegmenter::push(char32_t c) {
 bool GraphemeSegmenter::extend(char32_t c) {
   if (!started_) return false;
   int32_t state = state_;
-  if (utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(last_), static_cast<utf8proc_int32_t>(c), &state))
-    return false;
+  if (step(c, state)) return false;
   state_ = state;
   last_ = c;
   return true;

@@ -55,6 +55,9 @@ class GraphemeSegmenter {
   bool extend(char32_t c);
 
  private:
+  // Whether there is a boundary before `c`; moves `state` past it.
+  bool step(char32_t c, int32_t& state) const;
+
   int32_t state_ = 0;
   char32_t last_ = 0;
   bool started_ = false;
