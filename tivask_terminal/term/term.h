@@ -328,6 +328,8 @@ class Term {
   void split_wide_pair_at(std::size_t col);
   void push_zero_width(Cell& cell, char32_t c);
   bool try_join_cluster(char32_t c, int width);
+  // Joins `c` to the cluster in column `col` of the cursor's row.
+  [[gnu::noinline]] bool join_cluster(Row& row, std::size_t col, char32_t c, int width);
   // Re-lays a printed cell whose cluster changed width; returns where it is now.
   Point set_cell_width(Point p, int width);
   void erase_cells(Line line, std::size_t from, std::size_t to);

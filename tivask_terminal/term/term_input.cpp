@@ -95,7 +95,7 @@ void Term::push_zero_width(Cell& cell, char32_t c) {
   zero_width_cache_[zero_width_cache_next_++ % zero_width_cache_.size()] = cell.extra;
 }
 
-void Term::write_at_cursor(char32_t c) {
+inline void Term::write_at_cursor(char32_t c) {
   const Cursor& cur = grid_.cursor;
   put_cell(grid_.row(cur.point.line), cur.point.column.value, map_charset(c), cur.templ.flags);
 }
@@ -106,7 +106,7 @@ char32_t Term::map_charset(char32_t c) const {
   return c;
 }
 
-void Term::put_cell(Row& row, std::size_t col, char32_t c, CellFlags flags) {
+inline void Term::put_cell(Row& row, std::size_t col, char32_t c, CellFlags flags) {
   Cell& cell = row[Column(static_cast<uint32_t>(col))];
   if (any(cell.flags, kWideHalves)) split_wide_pair_at(col);
   const Cell& t = grid_.cursor.templ;
@@ -241,22 +241,26 @@ void Term::input(char32_t c) {
 }
 
 bool Term::try_join_cluster(char32_t ch, int w) {
-  Cursor& cur = grid_.cursor;
+  // The quick refusals stay small, out of the joining proper: most
+  // characters that come here start a cell of their own.
+  const Cursor& cur = grid_.cursor;
   if (!last_printed_ || last_printed_->line != cur.point.line || last_printed_->column != cur.point.column ||
       last_printed_->pending_wrap != cur.pending_wrap)
     return false;
   // Of the characters with a width, only emoji parts join a cluster.
   if (w != 0 && !is_emoji(ch)) return false;
-
   std::size_t col = cur.point.column.value;
   if (!cur.pending_wrap && col > 0) --col;
   Row& row = grid_.row(cur.point.line);
   if (row.at(col).has(CellFlags::WIDE_SPACER) && col > 0) --col;
-  Point target(cur.point.line, Column(static_cast<uint32_t>(col)));
-  const Cell& cell = row.at(col);
+  if (!join_state_ && !is_emoji(row.at(col).c)) return false;
+  return join_cluster(row, col, ch, w);
+}
 
+bool Term::join_cluster(Row& row, std::size_t col, char32_t ch, int w) {
+  Point target(grid_.cursor.point.line, Column(static_cast<uint32_t>(col)));
+  const Cell& cell = row.at(col);
   if (!join_state_) {
-    if (!is_emoji(cell.c)) return false;
     // Built in place, for the same reason as note_last_printed().
     JoinState& js = join_state_.emplace();
     js.segmenter = GraphemeSegmenter(cell.c);
