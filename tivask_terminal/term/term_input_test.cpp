@@ -76,6 +76,85 @@ TEST(TermInput, EmojiSequencesJoinIntoOneWideCell) {
   }
 }
 
+// Per cell of a short terminal's row: W the left half of a double-width
+// character, s its spacer, L a leading spacer before a wrap, . anything else.
+std::string halves(const TermHarness& h, int32_t line) {
+  std::string out;
+  for (uint32_t c = 0; c < h.term.columns(); ++c) {
+    const Cell& cell = h.cell(line, c);
+    out += cell.has(CellFlags::WIDE_CHAR)             ? 'W'
+           : cell.has(CellFlags::WIDE_SPACER)         ? 's'
+           : cell.has(CellFlags::LEADING_WIDE_SPACER) ? 'L'
+                                                      : '.';
+  }
+  return out;
+}
+
+TEST(TermInput, WideCharactersAndClustersAtTheEdges) {
+  struct Case {
+    const char* what;
+    std::string_view input;
+    std::string rows[2];
+    std::string halves[2];
+    Point cursor;
+    bool pending_wrap = false;
+  };
+  const Case cases[] = {
+      {"wide over the halves of two wide characters", "\xe4\xb8\xad\xe4\xb8\xad\x1b[1;2H\xe6\x96\x87",
+       {" \xe6\x96\x87", ""}, {".Ws.......", ".........."}, Point(Line(0), Column(3))},
+      {"overwriting a wrapped wide character drops the leading spacer above",
+       "\x1b[1;10H\xe4\xb8\xad\x1b[2;1Hx", {"", "x"}, {"..........", ".........."}, Point(Line(1), Column(1))},
+      {"wide at column 0 over a wrapped wide character", "\x1b[1;10H\xe4\xb8\xad\x1b[2;1H\xe6\x96\x87",
+       {"", "\xe6\x96\x87"}, {"..........", "Ws........"}, Point(Line(1), Column(2))},
+      {"combining mark on a wide character", "\xe4\xb8\xad\xcc\x81x", {"\xe4\xb8\xad\xcc\x81x", ""},
+       {"Ws........", ".........."}, Point(Line(0), Column(3))},
+      {"combining mark while a wrap is pending", "\x1b[1;10Ha\xcc\x81", {"         a\xcc\x81", ""},
+       {"..........", ".........."}, Point(Line(0), Column(9)), true},
+      {"skin tone joins an emoji in the last two columns", "\x1b[1;9H\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd",
+       {"        \xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd", ""}, {"........Ws", ".........."}, Point(Line(0), Column(9)),
+       true},
+      {"emoji after a pending wrap starts the next line", "\x1b[1;10Hx\xf0\x9f\x98\x80",
+       {"         x", "\xf0\x9f\x98\x80"}, {"..........", "Ws........"}, Point(Line(1), Column(2))},
+      {"wide character in insert mode", "abcdefgh\x1b[1;3H\x1b[4h\xe4\xb8\xad",
+       {"ab\xe4\xb8\xad" "cdefgh", ""}, {"..Ws......", ".........."}, Point(Line(0), Column(4))},
+      {"presentation selector widens in insert mode", "abc\x1b[1;1H\x1b[4h\xe2\x9d\xa4\xef\xb8\x8f",
+       {"\xe2\x9d\xa4\xef\xb8\x8f" "abc", ""}, {"Ws........", ".........."}, Point(Line(0), Column(2))},
+      {"text presentation selector narrows", "\xf0\x9f\x98\x80\xef\xb8\x8ex",
+       {"\xf0\x9f\x98\x80\xef\xb8\x8ex", ""}, {"..........", ".........."}, Point(Line(0), Column(2))},
+      {"box drawing and Greek are narrow", "\xe2\x94\x80\xce\xb1\xcc\x81",
+       {"\xe2\x94\x80\xce\xb1\xcc\x81", ""}, {"..........", ".........."}, Point(Line(0), Column(2))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TermHarness h(10, 3);
+    h.feed(c.input);
+    for (int32_t line = 0; line < 2; ++line) {
+      EXPECT_EQ(h.row(line), c.rows[line]) << "row " << line;
+      EXPECT_EQ(halves(h, line), c.halves[line]) << "row " << line;
+    }
+    EXPECT_EQ(h.cursor(), c.cursor);
+    EXPECT_EQ(h.term.grid().cursor.pending_wrap, c.pending_wrap);
+  }
+}
+
+TEST(TermInput, CombiningRecordsAreSharedPerLinkAndSequence) {
+  TermHarness h;
+  h.feed("e\xcc\x81\x1b]8;;http://a\x1b\\e\xcc\x81\x1b]8;;\x1b\\e\xcc\x81"
+         "\x1b]8;;http://a\x1b\\e\xcc\x81\x1b]8;;\x1b\\");
+  EXPECT_TRUE(h.cell(0, 0).extra.same(h.cell(0, 2).extra));
+  EXPECT_FALSE(h.cell(0, 0).extra.same(h.cell(0, 1).extra));
+  ASSERT_NE(h.cell(0, 1).zerowidth(), nullptr);
+  EXPECT_EQ(*h.cell(0, 1).zerowidth(), std::vector<char32_t>{0x301});
+  ASSERT_NE(h.cell(0, 1).extra->hyperlink, nullptr);
+  EXPECT_EQ(h.cell(0, 1).extra->hyperlink->uri, "http://a");
+  ASSERT_NE(h.cell(0, 3).extra->hyperlink, nullptr);
+  EXPECT_EQ(*h.cell(0, 3).zerowidth(), std::vector<char32_t>{0x301});
+  // A longer sequence grows from the shared record without changing it.
+  h.feed("\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9 \xf0\x9f\x91\xa8\xe2\x80\x8d x");
+  EXPECT_EQ(*h.cell(0, 4).zerowidth(), (std::vector<char32_t>{0x200D, 0x1F469}));
+  EXPECT_EQ(*h.cell(0, 7).zerowidth(), std::vector<char32_t>{0x200D});
+}
+
 TEST(TermInput, MotionBetweenJoinerAndEmojiKeepsThemApart) {
   TermHarness h;
   h.feed("\xf0\x9f\x91\xa8\xe2\x80\x8d\x1b[C\x1b[D\xf0\x9f\x91\xa9");
