@@ -2,13 +2,49 @@
 // One grid position. Kept at 24 bytes: the history holds up to 100,000 rows
 // of these; everything rare lives in the shared extras record.
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "tivask_terminal/grid/cell_extras.h"
 #include "tivask_terminal/grid/cell_flags.h"
 #include "tivask_terminal/grid/color.h"
 
 namespace tivask::terminal {
+
+// Text, colours and flags: the 16 bytes of a cell before its extras, as two
+// words. Printing and clearing write runs of cells without extras with two
+// stores per cell instead of field by field.
+class CellHead {
+ public:
+  constexpr CellHead(char32_t c, Color fg, Color bg, CellFlags flags)
+      : words_(std::bit_cast<Words>(Fields{c, fg, bg, flags, 0})) {}
+
+  // This head with other text.
+  constexpr CellHead with_text(char32_t c) const {
+    CellHead h = *this;
+    h.words_.text = (words_.text & ~kTextMask) | (static_cast<uint64_t>(c) << kTextShift);
+    return h;
+  }
+
+ private:
+  friend struct Cell;
+  struct Fields {
+    char32_t c;
+    Color fg;
+    Color bg;
+    CellFlags flags;
+    uint16_t unused;  // keeps every byte defined
+  };
+  struct Words {
+    uint64_t text;  // the character and the foreground
+    uint64_t rest;
+  };
+  static constexpr unsigned kTextShift = std::endian::native == std::endian::little ? 0 : 32;
+  static constexpr uint64_t kTextMask = uint64_t{0xFFFFFFFF} << kTextShift;
+  Words words_;
+};
 
 struct Cell {
   char32_t c = U' ';
@@ -30,6 +66,9 @@ struct Cell {
     flags = CellFlags::NONE;
     extra.reset();
   }
+
+  // Writes text, colours and flags; the extras stay as they are.
+  void set_head(const CellHead& h) { std::memcpy(static_cast<void*>(this), &h.words_, sizeof h.words_); }
 
   bool is_empty() const;
 
@@ -57,5 +96,8 @@ struct Cell {
 };
 
 static_assert(sizeof(Cell) <= 24, "cells must stay small");
+static_assert(offsetof(Cell, c) == 0 && offsetof(Cell, fg) == 4 && offsetof(Cell, bg) == 8 &&
+                  offsetof(Cell, flags) == 12 && offsetof(Cell, extra) == 16,
+              "CellHead covers the fields before the extras");
 
 }  // namespace tivask::terminal

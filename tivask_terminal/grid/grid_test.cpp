@@ -170,6 +170,53 @@ TEST(Storage, GrowingKeepsACacheMargin) {
   EXPECT_EQ(s.ring_size(), 10u);
 }
 
+// Every ring operation against a plain list of rows in position order
+// (spares included): each row carries a label in its first cell.
+TEST(Storage, RingOperationsKeepEveryRowInItsPosition) {
+  const std::size_t visible = 3;
+  Storage s(visible, 2);
+  std::vector<char32_t> model(visible, U' ');  // labels by position
+  char32_t next = 0x100;
+  auto cell_at = [&](std::size_t position) -> Cell& {
+    return s[Line(static_cast<int32_t>(visible) - 1 - static_cast<int32_t>(position))].raw(0);
+  };
+  uint32_t seed = 7;
+  auto random = [&](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int step = 0; step < 400; ++step) {
+    for (std::size_t p = 0; p < model.size(); ++p) cell_at(p).c = model[p] = next++;
+    const uint32_t op = random(10);
+    if (op < 5) {
+      const int64_t count = static_cast<int64_t>(random(7)) - 4;  // mostly upward
+      s.rotate(count);
+      const int64_t size = static_cast<int64_t>(model.size());
+      std::vector<char32_t> moved(model.size());
+      for (int64_t p = 0; p < size; ++p) moved[static_cast<std::size_t>((((p - count) % size) + size) % size)] = model[p];
+      model = moved;
+    } else if (op < 8) {
+      const std::size_t grow = 1 + random(op == 7 ? 60 : 3);
+      const std::size_t before = s.ring_size();
+      s.initialize(grow, 2);
+      model.resize(s.ring_size(), U' ');
+      ASSERT_TRUE(s.ring_size() == before || s.ring_size() >= before + grow);
+    } else if (op == 8) {
+      s.shrink_lines(random(static_cast<uint32_t>(s.len() - visible + 1)));
+      model.resize(s.ring_size());
+    } else {
+      const std::size_t len = s.len();
+      std::vector<Row> rows = s.take_all();
+      ASSERT_EQ(rows.size(), len);
+      s.replace_inner(std::move(rows));
+      model.resize(len);
+    }
+    ASSERT_EQ(s.ring_size(), model.size()) << "step " << step;
+    ASSERT_GE(s.ring_size(), s.len());
+    for (std::size_t p = 0; p < model.size(); ++p) ASSERT_EQ(cell_at(p).c, model[p]) << "step " << step << " position " << p;
+  }
+}
+
 class TestImage : public ImageHandle {
  public:
   bool alive() const override { return true; }

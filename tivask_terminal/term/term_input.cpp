@@ -101,8 +101,7 @@ void Term::input_ascii(std::string_view run) {
     const std::size_t occ = row.occ();
     row.raise_occ(col + n);
     const Cell& t = cur.templ;
-    const Color fg = t.fg, bg = t.bg;
-    const CellFlags flags = t.flags;
+    const CellHead pen(0, t.fg, t.bg, t.flags);
     const bool template_extra = static_cast<bool>(t.extra);
     Cell* cells = &row.raw(col);
     const char* text = run.data();
@@ -114,20 +113,12 @@ void Term::input_ascii(std::string_view run) {
       Cell& cell = cells[i];
       // Half of a wide character needs the careful path.
       if (any(cell.flags, CellFlags::WIDE_CHAR | CellFlags::WIDE_SPACER)) break;
-      cell.c = static_cast<unsigned char>(text[i]);
-      cell.fg = fg;
-      cell.bg = bg;
-      cell.flags = flags;
+      cell.set_head(pen.with_text(static_cast<unsigned char>(text[i])));
       if ((template_extra || cell.extra) && !cell.extra.same(t.extra)) cell.extra = t.extra;
     }
     if (i == blank_from) {
-      for (; i < n; ++i) {
-        Cell& cell = cells[i];
-        cell.c = static_cast<unsigned char>(text[i]);
-        cell.fg = fg;
-        cell.bg = bg;
-        cell.flags = flags;
-      }
+#pragma GCC unroll 4
+      for (; i < n; ++i) cells[i].set_head(pen.with_text(static_cast<unsigned char>(text[i])));
     }
     col += i;
     run.remove_prefix(i);
