@@ -13,20 +13,13 @@
 
 namespace tivask::terminal {
 
-// Text, colours and flags: the 16 bytes of a cell before its extras, as two
-// words. Printing and clearing write runs of cells without extras with two
-// stores per cell instead of field by field.
-class CellHead {
+// Colours and flags to write cells with. Together with the character they
+// are the 16 bytes of a cell before its extras, prepared as two words:
+// printing and clearing write runs of cells with two stores per cell instead
+// of field by field.
+class CellPen {
  public:
-  constexpr CellHead(char32_t c, Color fg, Color bg, CellFlags flags)
-      : words_(std::bit_cast<Words>(Fields{c, fg, bg, flags, 0})) {}
-
-  // This head with other text.
-  constexpr CellHead with_text(char32_t c) const {
-    CellHead h = *this;
-    h.words_.text = (words_.text & ~kTextMask) | (static_cast<uint64_t>(c) << kTextShift);
-    return h;
-  }
+  constexpr CellPen(Color fg, Color bg, CellFlags flags) : words_(std::bit_cast<Words>(Fields{0, fg, bg, flags, 0})) {}
 
  private:
   friend struct Cell;
@@ -42,7 +35,7 @@ class CellHead {
     uint64_t rest;
   };
   static constexpr unsigned kTextShift = std::endian::native == std::endian::little ? 0 : 32;
-  static constexpr uint64_t kTextMask = uint64_t{0xFFFFFFFF} << kTextShift;
+  uint64_t text_word(char32_t ch) const { return words_.text | (static_cast<uint64_t>(ch) << kTextShift); }
   Words words_;
 };
 
@@ -67,8 +60,13 @@ struct Cell {
     extra.reset();
   }
 
-  // Writes text, colours and flags; the extras stay as they are.
-  void set_head(const CellHead& h) { std::memcpy(static_cast<void*>(this), &h.words_, sizeof h.words_); }
+  // Writes the character with the pen's colours and flags; the extras stay
+  // as they are.
+  void write(const CellPen& pen, char32_t ch) {
+    const uint64_t text = pen.text_word(ch);
+    std::memcpy(static_cast<void*>(this), &text, sizeof text);
+    std::memcpy(reinterpret_cast<char*>(this) + sizeof text, &pen.words_.rest, sizeof pen.words_.rest);
+  }
 
   bool is_empty() const;
 
@@ -95,9 +93,9 @@ struct Cell {
   }
 };
 
-static_assert(sizeof(Cell) <= 24, "cells must stay small");
+static_assert(sizeof(Cell) == 24, "cells must stay small");
 static_assert(offsetof(Cell, c) == 0 && offsetof(Cell, fg) == 4 && offsetof(Cell, bg) == 8 &&
                   offsetof(Cell, flags) == 12 && offsetof(Cell, extra) == 16,
-              "CellHead covers the fields before the extras");
+              "CellPen covers the fields before the extras");
 
 }  // namespace tivask::terminal

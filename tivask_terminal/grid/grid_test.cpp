@@ -244,7 +244,8 @@ TEST(Storage, RowsLeavingTheHistoryLoseTheirAttachments) {
 
 TEST(Storage, StrippingStopsOnceEveryRowWasSwept) {
   Grid g(3, 2, 4);
-  EXPECT_TRUE(g.raw.strip_attachments());
+  EXPECT_FALSE(g.raw.strip_attachments());  // nothing attached yet
+  g.raw.note_attachments();
   for (int i = 0; i < 200 && g.raw.strip_attachments(); ++i) g.scroll_up(LineRange{Line(0), Line(3)}, 1);
   EXPECT_FALSE(g.raw.strip_attachments());
   g.raw.note_attachments();

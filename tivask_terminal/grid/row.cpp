@@ -9,7 +9,7 @@ void Row::reset(const Cell& templ) {
   if (cells_.empty()) return;
   // A background change must repaint the whole row, not just the written part.
   if (cells_.back().bg != templ.bg) occ_ = cells_.size();
-  const CellHead blank(U' ', Color::Named(named_color::Foreground), templ.bg, CellFlags::NONE);
+  const CellPen blank(Color::Named(named_color::Foreground), templ.bg, CellFlags::NONE);
   Cell* cells = cells_.data();
   // Rows rarely hold extras: one pass writes the blank and notes whether any
   // cell still has extras to drop.
@@ -17,7 +17,7 @@ void Row::reset(const Cell& templ) {
 #pragma GCC unroll 4
   for (std::size_t i = 0, n = occ_; i < n; ++i) {
     extras |= static_cast<bool>(cells[i].extra);
-    cells[i].set_head(blank);
+    cells[i].write(blank, U' ');
   }
   if (extras)
     for (std::size_t i = 0, n = occ_; i < n; ++i) cells[i].extra.reset();

@@ -29,19 +29,6 @@ void Storage::strip_row(std::size_t physical) {
   for (std::size_t i = 0; i < row.occ(); ++i) row.raw(i).strip_attachments();
 }
 
-std::size_t Storage::wrap(int64_t physical) const {
-  // Rotations move by a line or a screen: one step back into range is the
-  // common case, and it spares the division.
-  const int64_t size = static_cast<int64_t>(inner_.size());
-  if (physical < 0) {
-    physical += size;
-  } else if (physical >= size) {
-    physical -= size;
-  }
-  if (physical < 0 || physical >= size) physical = ((physical % size) + size) % size;
-  return static_cast<std::size_t>(physical);
-}
-
 void Storage::rotate(int64_t count) {
   const int64_t size = static_cast<int64_t>(inner_.size());
   if (size == 0) return;

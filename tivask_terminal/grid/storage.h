@@ -74,8 +74,18 @@ class Storage {
     if (at >= inner_.size()) at -= inner_.size();
     return at;
   }
-  // A physical index taken back into the ring.
-  std::size_t wrap(int64_t physical) const;
+  // A physical index taken back into the ring. Rotations move by a line or a
+  // screen: one step back is the common case, and it spares the division.
+  std::size_t wrap(int64_t physical) const {
+    const int64_t size = static_cast<int64_t>(inner_.size());
+    if (physical < 0) {
+      physical += size;
+    } else if (physical >= size) {
+      physical -= size;
+    }
+    if (physical < 0 || physical >= size) physical = ((physical % size) + size) % size;
+    return static_cast<std::size_t>(physical);
+  }
   void insert_rows(std::size_t at, std::size_t count, std::size_t columns);
   void prefetch_row(std::size_t physical) const {
     const Row& row = inner_[physical];
@@ -89,7 +99,7 @@ class Storage {
   std::size_t zero_ = 0;
   std::size_t visible_lines_;
   std::size_t len_;
-  bool strip_attachments_ = true;
+  bool strip_attachments_ = false;  // a new ring holds no attachments
   std::size_t swept_ = 0;  // rows stripped at the top since the last attachment
 };
 
