@@ -13,13 +13,13 @@ void Row::reset(const Cell& templ) {
   Cell* cells = cells_.data();
   // Rows rarely hold extras: one pass writes the blank and notes whether any
   // cell still has extras to drop.
-  bool extras = false;
+  uintptr_t extras = 0;  // any address: cheaper to gather than a flag
 #pragma GCC unroll 4
   for (std::size_t i = 0, n = occ_; i < n; ++i) {
-    extras |= static_cast<bool>(cells[i].extra);
+    extras |= reinterpret_cast<uintptr_t>(cells[i].extra.get());
     cells[i].write(blank, U' ');
   }
-  if (extras)
+  if (extras != 0)
     for (std::size_t i = 0, n = occ_; i < n; ++i) cells[i].extra.reset();
   occ_ = 0;
 }
