@@ -119,6 +119,31 @@ TEST(Grid, RowResetRepaintsWholeRowWhenBackgroundChanges) {
   for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(row.at(i).bg, Color::Named(3));
 }
 
+TEST(Grid, RowResetBlanksEveryWrittenCellAndDropsItsExtras) {
+  Cell linked;
+  linked.set_hyperlink(std::make_shared<Hyperlink>(Hyperlink{"id", "https://x", true}));
+  for (const bool with_extras : {false, true}) {
+    Row row(10);
+    for (uint32_t i = 0; i < 7; ++i) {
+      Cell& cell = row[Column(i)];
+      cell.c = U'a' + i;
+      cell.fg = Color::Indexed(static_cast<uint8_t>(i));
+      cell.bg = Color::FromRgb(1, 2, 3);
+      cell.flags = CellFlags::BOLD | CellFlags::WIDE_CHAR;
+      if (with_extras && i == 5) cell.extra = linked.extra;
+    }
+    row.reset(Cell{});
+    EXPECT_EQ(row.occ(), 0u);
+    for (std::size_t i = 0; i < 10; ++i) {
+      const Cell& cell = row.at(i);
+      EXPECT_TRUE(cell.c == U' ' && cell.fg == Cell{}.fg && cell.bg == Cell{}.bg && cell.flags == CellFlags::NONE &&
+                  !cell.extra)
+          << "cell " << i << (with_extras ? " with extras" : "");
+    }
+    EXPECT_EQ(linked.extra.use_count(), 1);
+  }
+}
+
 TEST(Grid, PointArithmeticAtTheBoundaries) {
   Grid g(24, 80, 100);
   for (int i = 0; i < 5; ++i) g.scroll_up(LineRange{Line(0), Line(24)}, 1);
@@ -268,6 +293,21 @@ TEST(Cell, StripAttachmentsKeepsOtherExtras) {
   image.extra.make_mut().image = CellImage{std::make_shared<TestImage>(), 0, 0, nullptr};
   image.strip_attachments();
   EXPECT_FALSE(image.extra);
+}
+
+TEST(Cell, WritingWithAPenSetsTextColoursAndFlagsAndKeepsExtras) {
+  Cell cell;
+  cell.set_hyperlink(std::make_shared<Hyperlink>(Hyperlink{"", "https://x", false}));
+  const CellPen pen(Color::FromRgb(10, 20, 30), Color::Indexed(200), CellFlags::ITALIC | CellFlags::DASHED_UNDERLINE);
+  for (const char32_t ch : {U'q', U'\U0001F600'}) {
+    cell.write(pen, ch);
+    EXPECT_EQ(cell.c, ch);
+    EXPECT_EQ(cell.fg, Color::FromRgb(10, 20, 30));
+    EXPECT_EQ(cell.bg, Color::Indexed(200));
+    EXPECT_EQ(cell.flags, CellFlags::ITALIC | CellFlags::DASHED_UNDERLINE);
+    ASSERT_TRUE(cell.extra);
+    EXPECT_TRUE(cell.extra->hyperlink);
+  }
 }
 
 TEST(Cell, ExtrasAreCopiedOnWrite) {
