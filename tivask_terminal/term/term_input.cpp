@@ -110,10 +110,7 @@ inline void Term::put_cell(Row& row, std::size_t col, char32_t c, CellFlags flag
   Cell& cell = row[Column(static_cast<uint32_t>(col))];
   if (any(cell.flags, kWideHalves)) split_wide_pair_at(col);
   const Cell& t = grid_.cursor.templ;
-  cell.c = c;
-  cell.fg = t.fg;
-  cell.bg = t.bg;
-  cell.flags = flags;
+  cell.write(CellPen(t.fg, t.bg, flags), c);
   cell.extra = t.extra;
 }
 
