@@ -212,7 +212,7 @@ void BM_LibVTerm(benchmark::State& state) {
 // text: its heap and the cell pool's chunks that hold its rows.
 double held_megabytes(std::size_t heap_before, const tivask::terminal::cell_pool::Usage& pool_before) {
   const auto pool = tivask::terminal::cell_pool::usage();
-  const std::size_t chunks = (pool.mapped_bytes - pool.spare_bytes) - (pool_before.mapped_bytes - pool_before.spare_bytes);
+  const std::size_t chunks = pool.used_chunk_bytes() - pool_before.used_chunk_bytes();
   return static_cast<double>(mallinfo2().uordblks - heap_before + chunks) / 1e6;
 }
 

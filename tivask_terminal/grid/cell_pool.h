@@ -21,6 +21,9 @@ struct Usage {
   std::size_t live_bytes = 0;    // handed out and not released
   std::size_t mapped_bytes = 0;  // held from the system, spare chunks included
   std::size_t spare_bytes = 0;   // empty chunks kept for reuse
+
+  // Chunks that hold live blocks.
+  std::size_t used_chunk_bytes() const { return mapped_bytes - spare_bytes; }
 };
 Usage usage();
 

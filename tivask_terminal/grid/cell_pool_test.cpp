@@ -55,7 +55,7 @@ TEST(CellPool, BlocksKeepTheirContentsAndTheAccountingReturnsToWhereItWas) {
   const cell_pool::Usage after = cell_pool::usage();
   EXPECT_EQ(after.live_bytes, before.live_bytes);
   // Empty chunks go back to the system beyond the few kept for reuse.
-  EXPECT_EQ(after.mapped_bytes - after.spare_bytes, before.mapped_bytes - before.spare_bytes);
+  EXPECT_EQ(after.used_chunk_bytes(), before.used_chunk_bytes());
   EXPECT_LE(after.spare_bytes, std::size_t{4} << 20);
 }
 
