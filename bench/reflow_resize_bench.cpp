@@ -1,11 +1,12 @@
 // Resize 80 -> 120 -> 80 columns of a terminal whose 100,000-row history is
-// full of wrapped text: time per round trip, and the heap after 1 and after
+// full of wrapped text: time per round trip, and the memory held after 1 and after
 // 100 round trips ("MB first", "MB after 100"), which must stay flat.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <string>
 
+#include "tivask_terminal/grid/cell_pool.h"
 #include "tivask_terminal/term/processor.h"
 #include "tivask_terminal/term/term.h"
 
@@ -33,7 +34,10 @@ std::string history_text() {
   return out;
 }
 
-double heap_megabytes() { return static_cast<double>(mallinfo2().uordblks) / 1e6; }
+// The heap and the chunks of the cell pool, where rows keep their cells.
+double heap_megabytes() {
+  return static_cast<double>(mallinfo2().uordblks + tivask::terminal::cell_pool::usage().used_chunk_bytes()) / 1e6;
+}
 
 void BM_ResizeRoundTrip(benchmark::State& state) {
   TermConfig config;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "tivask_terminal/grid/cell_pool.h"
 #include "tivask_terminal/term/processor.h"
 #include "tivask_terminal/term/term.h"
 
@@ -207,7 +208,14 @@ void BM_LibVTerm(benchmark::State& state) {
   report(state, data.size());
 }
 
-// Heap held by a terminal whose 10,000-row history is full of 80-column text.
+// Memory held by a terminal whose 10,000-row history is full of 80-column
+// text: its heap and the cell pool's chunks that hold its rows.
+double held_megabytes(std::size_t heap_before, const tivask::terminal::cell_pool::Usage& pool_before) {
+  const auto pool = tivask::terminal::cell_pool::usage();
+  const std::size_t chunks = pool.used_chunk_bytes() - pool_before.used_chunk_bytes();
+  return static_cast<double>(mallinfo2().uordblks - heap_before + chunks) / 1e6;
+}
+
 void BM_TermMemoryFullHistory(benchmark::State& state) {
   std::string page;
   Random rng;
@@ -220,12 +228,13 @@ void BM_TermMemoryFullHistory(benchmark::State& state) {
   double megabytes = 0;
   for (auto _ : state) {
     const std::size_t before = mallinfo2().uordblks;
+    const auto pool_before = tivask::terminal::cell_pool::usage();
     {
       Term term(config, 80, 24, EventMailbox());
       Processor processor;
       term.advance(processor, page);
       if (term.history_size() != 10000) return state.SkipWithError("history not full");
-      megabytes = static_cast<double>(mallinfo2().uordblks - before) / 1e6;
+      megabytes = held_megabytes(before, pool_before);
     }
   }
   state.counters["MB"] = megabytes;

@@ -95,7 +95,7 @@ void Grid::shrink_columns(bool reflow, std::size_t w) {
   std::vector<Row> rows = raw.take_all();
   std::vector<Row> out;
   out.reserve(rows.size() + rows.size() / 4);
-  std::vector<Cell> carried;
+  CellVector carried;
   const int64_t lines = static_cast<int64_t>(lines_);
   auto cursor_index = [&] { return lines - 1 - cursor.point.line.value; };
 
@@ -109,7 +109,7 @@ void Grid::shrink_columns(bool reflow, std::size_t w) {
     while (true) {
       const bool is_cursor_row = idx == cursor_index();
       const std::size_t keep = reflow && is_cursor_row ? cursor.point.column.value + 1 : 0;
-      std::vector<Cell> cut = row.shrink(w, keep);
+      CellVector cut = row.shrink(w, keep);
       if (cut.empty() && !(reflow && is_cursor_row && cursor.point.column.value >= w)) {
         out.push_back(std::move(row));
         break;
@@ -208,7 +208,7 @@ void Grid::grow_columns(bool reflow, std::size_t w) {
     }
     std::size_t n = w - above.size();
     const std::size_t take = std::min(n, row.size());
-    std::vector<Cell> moved;
+    CellVector moved;
     if (take > 0 && row.at(take - 1).has(CellFlags::WIDE_CHAR)) {
       --n;
       moved = row.front_split_off(take - 1);

@@ -26,10 +26,10 @@ void Row::reset(const Cell& templ) {
 
 namespace {
 // Gives back spare capacity when it is large and mostly unused.
-void trim_capacity(std::vector<Cell>& cells, std::size_t target) {
+void trim_capacity(CellVector& cells, std::size_t target) {
   const std::size_t capacity = cells.capacity();
   if (capacity - cells.size() > 31 && capacity >= 2 * target) {
-    std::vector<Cell> fitted;
+    CellVector fitted;
     fitted.reserve(std::max(cells.size(), target));
     std::move(cells.begin(), cells.end(), std::back_inserter(fitted));
     cells = std::move(fitted);
@@ -37,8 +37,8 @@ void trim_capacity(std::vector<Cell>& cells, std::size_t target) {
 }
 }  // namespace
 
-std::vector<Cell> Row::shrink(std::size_t columns, std::size_t keep) {
-  std::vector<Cell> cut;
+CellVector Row::shrink(std::size_t columns, std::size_t keep) {
+  CellVector cut;
   if (cells_.size() > columns) {
     cut.assign(std::make_move_iterator(cells_.begin() + static_cast<std::ptrdiff_t>(columns)),
                std::make_move_iterator(cells_.end()));
@@ -56,22 +56,22 @@ void Row::grow(std::size_t columns) {
   if (cells_.size() < columns) cells_.resize(columns);
 }
 
-std::vector<Cell> Row::front_split_off(std::size_t n) {
+CellVector Row::front_split_off(std::size_t n) {
   n = std::min(n, cells_.size());
-  std::vector<Cell> front(std::make_move_iterator(cells_.begin()),
+  CellVector front(std::make_move_iterator(cells_.begin()),
                           std::make_move_iterator(cells_.begin() + static_cast<std::ptrdiff_t>(n)));
   cells_.erase(cells_.begin(), cells_.begin() + static_cast<std::ptrdiff_t>(n));
   occ_ = occ_ > n ? occ_ - n : 0;
   return front;
 }
 
-void Row::append(std::vector<Cell>&& cells) {
+void Row::append(CellVector&& cells) {
   occ_ += cells.size();
   cells_.insert(cells_.end(), std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
   occ_ = std::min(occ_, cells_.size());
 }
 
-void Row::prepend(std::vector<Cell>&& cells) {
+void Row::prepend(CellVector&& cells) {
   occ_ += cells.size();
   cells_.insert(cells_.begin(), std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
   occ_ = std::min(occ_, cells_.size());

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "tivask_terminal/grid/cell.h"
+#include "tivask_terminal/grid/cell_allocator.h"
 #include "tivask_terminal/grid/index.h"
 
 namespace tivask::terminal {
+
+using CellVector = std::vector<Cell, CellAllocator<Cell>>;
 
 class Row {
  public:
@@ -41,17 +44,17 @@ class Row {
   // Resize helpers. `shrink` cuts the row to `columns` cells and returns the
   // cut-off cells without trailing empty ones (but at least
   // min(cut, keep - columns) of them); empty when nothing was cut.
-  std::vector<Cell> shrink(std::size_t columns, std::size_t keep);
+  CellVector shrink(std::size_t columns, std::size_t keep);
   void grow(std::size_t columns);
-  std::vector<Cell> front_split_off(std::size_t n);
-  void append(std::vector<Cell>&& cells);
-  void prepend(std::vector<Cell>&& cells);
+  CellVector front_split_off(std::size_t n);
+  void append(CellVector&& cells);
+  void prepend(CellVector&& cells);
 
-  std::vector<Cell>& cells() { return cells_; }
-  const std::vector<Cell>& cells() const { return cells_; }
+  CellVector& cells() { return cells_; }
+  const CellVector& cells() const { return cells_; }
 
  private:
-  std::vector<Cell> cells_;
+  CellVector cells_;
   std::size_t occ_ = 0;
 };
 

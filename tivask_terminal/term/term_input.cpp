@@ -194,7 +194,7 @@ void Term::input(char32_t c) {
   const std::size_t wu = static_cast<std::size_t>(w);
   if (any(mode_, TermMode::INSERT) && cur.point.column.value + wu < cols) {
     Row& row = grid_.row(cur.point.line);
-    std::vector<Cell>& cells = row.cells();
+    CellVector& cells = row.cells();
     for (std::size_t i = cols - wu; i-- > cur.point.column.value;) std::swap(cells[i], cells[i + wu]);
     row.set_occ(row.size());
   }

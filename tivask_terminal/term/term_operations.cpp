@@ -288,7 +288,7 @@ void Term::insert_blank(std::size_t n) {
   const std::size_t col = grid_.cursor.point.column.value;
   const std::size_t count = std::min(n, columns() - col);
   Row& row = grid_.row(grid_.cursor.point.line);
-  std::vector<Cell>& cells = row.cells();
+  CellVector& cells = row.cells();
   for (std::size_t i = columns() - count; i-- > col;) std::swap(cells[i], cells[i + count]);
   row.set_occ(row.size());
   for (std::size_t i = col; i < col + count; ++i) cells[i].reset(grid_.cursor.templ);
@@ -301,7 +301,7 @@ void Term::delete_chars(std::size_t n) {
   const std::size_t count = std::min(n, columns() - col);
   const std::size_t end = std::min(col + count, columns() - 1);
   Row& row = grid_.row(grid_.cursor.point.line);
-  std::vector<Cell>& cells = row.cells();
+  CellVector& cells = row.cells();
   for (std::size_t off = 0; off < columns() - end; ++off) std::swap(cells[col + off], cells[end + off]);
   for (std::size_t i = columns() - count; i < columns(); ++i) cells[i].reset(grid_.cursor.templ);
   row.set_occ(row.size());
