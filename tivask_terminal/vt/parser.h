@@ -50,6 +50,7 @@ class Parser {
   bool in_ground() const { return state_ == State::Ground && utf8_len_ == 0; }
 
  private:
+  // CSI and DCS states run Entry, Param, Intermediate, Ignore in this order.
   enum class State : uint8_t {
     Ground,
     Escape,
@@ -61,24 +62,25 @@ class Parser {
     DcsEntry,
     DcsParam,
     DcsIntermediate,
-    DcsPassthrough,
     DcsIgnore,
+    DcsPassthrough,
     OscString,
     SosPmApcString,
   };
 
+  const uint8_t* ground(Handler& h, const uint8_t* p, const uint8_t* end);
+  const uint8_t* sequence(Handler& h, const uint8_t* p, const uint8_t* end, bool& run_ended);
+  const uint8_t* osc_string(Handler& h, const uint8_t* p, const uint8_t* end);
+  void escape_byte(Handler& h, uint8_t b);
   void clear_sequence();
   void collect(uint8_t byte);
-  void param_byte(uint8_t byte);
-  void finish_params();
-  void sequence_byte(uint8_t b, State entry, State param, State intermediate, State ignore);
   void anywhere(Handler& h, uint8_t byte);
   void ground_utf8(Handler& h, uint8_t byte);
   void flush_invalid_utf8(Handler& h);
   void emit_char(Handler& h, char32_t c);
+  void osc_start();
   void osc_put_run(std::string_view run);
   void osc_end(Handler& h, bool bel);
-  void string_terminated(Handler& h);
 
   State state_ = State::Ground;
   Params params_;
@@ -89,6 +91,8 @@ class Parser {
 
   std::string osc_;
   std::vector<std::size_t> osc_splits_;
+  // The pieces handed to osc_dispatch, kept to reuse their storage.
+  std::vector<std::string_view> osc_params_;
   bool osc_overflow_ = false;
 
   uint8_t utf8_buf_[4] = {};
