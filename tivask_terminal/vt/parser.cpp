@@ -310,18 +310,22 @@ const uint8_t* Parser::sequence(Handler& h, const uint8_t* p, const uint8_t* end
       // are unpredictable), when there is room for a value per byte.
       const uint8_t* run_end = skip_decimal_params(p, end);
       if (run_end != p && count + static_cast<std::size_t>(run_end - p) <= kMax) {
+        // Selects by masks: compilers turn plain conditionals back into branches.
+        uint32_t digit = started;  // 1 while the current parameter has digits
         for (; p != run_end; ++p) {
-          const bool separator = *p == ';';
-          const bool fresh = !started;
+          const uint32_t fresh = digit ^ 1u;
+          digit = *p != ';';
           starts[groups] = static_cast<uint8_t>(count);
           groups += fresh;
           count += fresh;
-          value = fresh ? 0 : value;
-          value = separator ? value : std::min<uint32_t>(value * 10 + (*p - '0'), 0xFFFF);
+          value &= fresh - 1u;
+          const uint32_t next = std::min<uint32_t>(value * 10 + (*p - '0'), 0xFFFF);
+          const uint32_t keep = digit - 1u;
+          value = (next & ~keep) | (value & keep);
           values[count - 1] = static_cast<uint16_t>(value);
-          started = !separator;
-          trailing = separator;
         }
+        started = digit != 0;
+        trailing = digit == 0;
         phase = kParam;
         if (p == end) break;
       }
