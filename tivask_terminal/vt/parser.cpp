@@ -4,7 +4,8 @@
 #include <bit>
 #include <cstring>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) || defined(_M_X64)
+#define TIVASK_VT_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -53,7 +54,7 @@ constexpr bool all_printable_ascii(uint64_t x) {
 
 // The first byte that is not printable ASCII (0x20..0x7E), or `end`.
 const uint8_t* skip_printable(const uint8_t* p, const uint8_t* end) {
-#if defined(__SSE2__)
+#if TIVASK_VT_SSE2
   const __m128i below = _mm_set1_epi8(0x20), above = _mm_set1_epi8(0x7E);
   for (; end - p >= 16; p += 16) {
     // Signed compares: bytes from 0x80 count as below 0x20.
@@ -70,7 +71,7 @@ const uint8_t* skip_printable(const uint8_t* p, const uint8_t* end) {
 
 // The first byte below 0x20, or `end`.
 const uint8_t* find_control(const uint8_t* p, const uint8_t* end) {
-#if defined(__SSE2__)
+#if TIVASK_VT_SSE2
   const __m128i top = _mm_set1_epi8(0x1F);
   for (; end - p >= 16; p += 16) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -85,7 +86,7 @@ const uint8_t* find_control(const uint8_t* p, const uint8_t* end) {
 
 // The first byte that is neither a digit nor ';', or `end`.
 const uint8_t* skip_decimal_params(const uint8_t* p, const uint8_t* end) {
-#if defined(__SSE2__)
+#if TIVASK_VT_SSE2
   if (end - p >= 16) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i in_range = _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(x, _mm_set1_epi8(';' + 1)));
@@ -95,6 +96,16 @@ const uint8_t* skip_decimal_params(const uint8_t* p, const uint8_t* end) {
 #endif
   while (p < end && ((*p >= '0' && *p <= '9') || *p == ';')) ++p;
   return p;
+}
+
+// The value of the 1 to 8 ASCII digits at p (8 bytes readable), capped at
+// 0xFFFF: the digits are moved to the top of a word and combined in pairs.
+uint32_t digits_value(const uint8_t* p, std::size_t n) {
+  uint64_t x = load8(p) << (8 * (8 - n));
+  x = ((x & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
+  x = ((x & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
+  x = ((x & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
+  return static_cast<uint32_t>(std::min<uint64_t>(x, 0xFFFF));
 }
 
 bool ends_string(uint8_t b) { return b == 0x1B || b == 0x18 || b == 0x1A; }
@@ -222,8 +233,59 @@ void Parser::anywhere(Handler& h, uint8_t byte) {
   }
 }
 
+// A whole CSI of digits, ';' and a final byte, the shape of most sequences,
+// taken at once: it yields the same parameters as the state machine, which
+// takes every other shape (and every CSI cut by the end of the input).
+// Returns nullptr when it leaves the bytes to the state machine.
+const uint8_t* Parser::simple_csi(Handler& h, const uint8_t* p, const uint8_t* end, bool& run_ended) {
+#if TIVASK_VT_SSE2
+  if (end - p < 40) return nullptr;  // room to read digits eight at a time
+  // Digits and separators of the first 32 bytes, one bit each.
+  uint64_t semicolons = 0, taken = 0;
+  for (int half = 0; half < 2; ++half) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * half));
+    const __m128i semicolon = _mm_cmpeq_epi8(x, _mm_set1_epi8(';'));
+    const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(x, _mm_set1_epi8('9' + 1)));
+    semicolons |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(semicolon))) << (16 * half);
+    taken |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(digit, semicolon)))) << (16 * half);
+  }
+  const auto len = static_cast<unsigned>(std::countr_zero(~taken));
+  if (len >= 32) return nullptr;
+  const uint8_t final = p[len];
+  if (final < 0x40 || final > 0x7E) return nullptr;
+  // Each piece between separators is one parameter, an empty one 0; "" has none.
+  std::size_t groups = 0;
+  if (len > 0) {
+    uint64_t cuts = (semicolons & ((uint64_t{1} << len) - 1)) | (uint64_t{1} << len);
+    unsigned start = 0;
+    while (cuts != 0) {
+      const auto cut = static_cast<unsigned>(std::countr_zero(cuts));
+      const unsigned digits = cut - start;
+      if (digits > 8) return nullptr;
+      params_.values_[groups] = static_cast<uint16_t>(digits == 0 ? 0 : digits_value(p + start, digits));
+      params_.starts_[groups] = static_cast<uint8_t>(groups);
+      ++groups;
+      start = cut + 1;
+      cuts &= cuts - 1;
+    }
+  }
+  params_.count_ = groups;
+  params_.groups_ = groups;
+  ints_ = {};
+  ignore_ = false;
+  param_started_ = false;
+  trailing_separator_ = false;
+  h.csi_dispatch(params_, ints_, false, final);
+  run_ended = h.end_run();
+  return p + len + 1;
+#else
+  (void)h, (void)p, (void)end, (void)run_ended;
+  return nullptr;
+#endif
+}
+
 // Printable runs, UTF-8 and C0 controls, until a sequence begins.
-const uint8_t* Parser::ground(Handler& h, const uint8_t* p, const uint8_t* end) {
+const uint8_t* Parser::ground(Handler& h, const uint8_t* p, const uint8_t* end, bool& run_ended) {
   while (p < end) {
     if (utf8_len_ == 0) {
       const uint8_t* run_end = skip_printable(p, end);
@@ -251,12 +313,19 @@ const uint8_t* Parser::ground(Handler& h, const uint8_t* p, const uint8_t* end) 
     }
     flush_invalid_utf8(h);
     if (b == 0x1B) {
+      if (p < end && *p == '[') {  // the usual CSI, one step sooner
+        if (const uint8_t* after = simple_csi(h, p + 1, end, run_ended)) {
+          p = after;
+          if (run_ended) return p;
+          continue;
+        }
+        ++p;
+        clear_sequence();
+        state_ = State::CsiEntry;
+        return p;
+      }
       clear_sequence();
       state_ = State::Escape;
-      if (p < end && *p == '[') {  // the usual CSI, one step sooner
-        ++p;
-        state_ = State::CsiEntry;
-      }
       return p;
     }
     if (b < 0x20) {
@@ -476,9 +545,12 @@ std::size_t Parser::advance(Handler& h, std::string_view bytes) {
   const uint8_t* p = begin;
   while (p < end) {
     switch (state_) {
-      case State::Ground:
-        p = ground(h, p, end);
+      case State::Ground: {
+        bool run_ended = false;
+        p = ground(h, p, end, run_ended);
+        if (run_ended) return static_cast<std::size_t>(p - begin);
         break;
+      }
       case State::CsiEntry:
       case State::CsiParam:
       case State::CsiIntermediate:

@@ -68,7 +68,8 @@ class Parser {
     SosPmApcString,
   };
 
-  const uint8_t* ground(Handler& h, const uint8_t* p, const uint8_t* end);
+  const uint8_t* ground(Handler& h, const uint8_t* p, const uint8_t* end, bool& run_ended);
+  const uint8_t* simple_csi(Handler& h, const uint8_t* p, const uint8_t* end, bool& run_ended);
   const uint8_t* sequence(Handler& h, const uint8_t* p, const uint8_t* end, bool& run_ended);
   const uint8_t* osc_string(Handler& h, const uint8_t* p, const uint8_t* end);
   void escape_byte(Handler& h, uint8_t b);
