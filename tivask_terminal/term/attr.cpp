@@ -21,7 +21,7 @@ std::string color_text(const Color& c) {
 
 // Reads an extended colour (38/48/58) starting at parameter i. `i` is left on
 // the last parameter consumed.
-std::optional<Color> extended_color(const vt::Params& p, std::size_t& i) {
+[[gnu::always_inline]] inline std::optional<Color> extended_color(const vt::Params& p, std::size_t& i) {
   const auto head = p[i];
   if (head.size() > 1) {
     // Sub-parameter form: 38:5:n, 38:2:r:g:b or 38:2:cs:r:g:b.
@@ -82,7 +82,7 @@ void log_setting(const Attr& attr) { log::trace(log_target::kTerm, "Setting attr
 void log_unhandled(const Attr& attr) { log::debug(log_target::kTerm, "Term got unhandled attr: {}", to_string(attr)); }
 
 // The cursor template after `attr`; false for attributes it has no room for.
-bool apply_attribute(Cell& t, const Attr& attr) {
+[[gnu::always_inline]] inline bool apply_attribute(Cell& t, const Attr& attr) {
   using K = Attr::Kind;
   auto underline = [&](CellFlags style) { t.flags = (t.flags & ~CellFlags::ALL_UNDERLINES) | style; };
   switch (attr.kind) {
@@ -124,7 +124,7 @@ bool apply_attribute(Cell& t, const Attr& attr) {
   return true;
 }
 
-void set_attribute_on(Cell& templ, const Attr& attr, bool trace) {
+[[gnu::always_inline]] inline void set_attribute_on(Cell& templ, const Attr& attr, bool trace) {
   if (trace) [[unlikely]] log_setting(attr);
   if (!apply_attribute(templ, attr)) [[unlikely]] log_unhandled(attr);
 }
@@ -134,57 +134,59 @@ void set_attribute_on(Cell& templ, const Attr& attr, bool trace) {
 void TermDispatch::sgr(const vt::Params& p) {
   using K = Attr::Kind;
   if (p.empty()) return term_.set_attribute(Attr{K::Reset});
-  // Straight into the cursor template, with the log level read once.
+  // Straight into the cursor template, with the log level read once. Each
+  // case names its attribute, so applying it (inlined) folds to a few stores.
   Cell& templ = term_.grid().cursor.templ;
   const bool trace = log::enabled(LogLevel::trace);
   for (std::size_t i = 0; i < p.size(); ++i) {
     const auto values = p[i];
     const uint16_t v = values[0];
-    std::optional<Attr> attr;
     switch (v) {
-      case 0: attr = Attr{K::Reset}; break;
-      case 1: attr = Attr{K::Bold}; break;
-      case 2: attr = Attr{K::Dim}; break;
-      case 3: attr = Attr{K::Italic}; break;
+      case 0: set_attribute_on(templ, Attr{K::Reset}, trace); break;
+      case 1: set_attribute_on(templ, Attr{K::Bold}, trace); break;
+      case 2: set_attribute_on(templ, Attr{K::Dim}, trace); break;
+      case 3: set_attribute_on(templ, Attr{K::Italic}, trace); break;
       case 4:
         if (values.size() > 1) {
           static constexpr K kStyles[] = {K::CancelUnderline, K::Underline,       K::DoubleUnderline,
                                           K::Undercurl,       K::DottedUnderline, K::DashedUnderline};
-          attr = Attr{values[1] < 6 ? kStyles[values[1]] : K::Underline};
+          set_attribute_on(templ, Attr{values[1] < 6 ? kStyles[values[1]] : K::Underline}, trace);
         } else {
-          attr = Attr{K::Underline};
+          set_attribute_on(templ, Attr{K::Underline}, trace);
         }
         break;
-      case 5: attr = Attr{K::BlinkSlow}; break;
-      case 6: attr = Attr{K::BlinkFast}; break;
-      case 7: attr = Attr{K::Reverse}; break;
-      case 8: attr = Attr{K::Hidden}; break;
-      case 9: attr = Attr{K::Strike}; break;
-      case 21: attr = Attr{K::CancelBold}; break;
-      case 22: attr = Attr{K::CancelBoldDim}; break;
-      case 23: attr = Attr{K::CancelItalic}; break;
-      case 24: attr = Attr{K::CancelUnderline}; break;
-      case 25: attr = Attr{K::CancelBlink}; break;
-      case 27: attr = Attr{K::CancelReverse}; break;
-      case 28: attr = Attr{K::CancelHidden}; break;
-      case 29: attr = Attr{K::CancelStrike}; break;
+      case 5: set_attribute_on(templ, Attr{K::BlinkSlow}, trace); break;
+      case 6: set_attribute_on(templ, Attr{K::BlinkFast}, trace); break;
+      case 7: set_attribute_on(templ, Attr{K::Reverse}, trace); break;
+      case 8: set_attribute_on(templ, Attr{K::Hidden}, trace); break;
+      case 9: set_attribute_on(templ, Attr{K::Strike}, trace); break;
+      case 21: set_attribute_on(templ, Attr{K::CancelBold}, trace); break;
+      case 22: set_attribute_on(templ, Attr{K::CancelBoldDim}, trace); break;
+      case 23: set_attribute_on(templ, Attr{K::CancelItalic}, trace); break;
+      case 24: set_attribute_on(templ, Attr{K::CancelUnderline}, trace); break;
+      case 25: set_attribute_on(templ, Attr{K::CancelBlink}, trace); break;
+      case 27: set_attribute_on(templ, Attr{K::CancelReverse}, trace); break;
+      case 28: set_attribute_on(templ, Attr{K::CancelHidden}, trace); break;
+      case 29: set_attribute_on(templ, Attr{K::CancelStrike}, trace); break;
       case 38:
-      case 48:
-      case 58:
-        if (auto color = extended_color(p, i))
-          attr = Attr{v == 38 ? K::Foreground : v == 48 ? K::Background : K::UnderlineColor, color};
+        if (auto color = extended_color(p, i)) set_attribute_on(templ, Attr{K::Foreground, color}, trace);
         break;
-      case 39: attr = Attr{K::Foreground, Color::Named(named_color::Foreground)}; break;
-      case 49: attr = Attr{K::Background, Color::Named(named_color::Background)}; break;
-      case 59: attr = Attr{K::UnderlineColor, std::nullopt}; break;
+      case 48:
+        if (auto color = extended_color(p, i)) set_attribute_on(templ, Attr{K::Background, color}, trace);
+        break;
+      case 58:
+        if (auto color = extended_color(p, i)) set_attribute_on(templ, Attr{K::UnderlineColor, color}, trace);
+        break;
+      case 39: set_attribute_on(templ, Attr{K::Foreground, Color::Named(named_color::Foreground)}, trace); break;
+      case 49: set_attribute_on(templ, Attr{K::Background, Color::Named(named_color::Background)}, trace); break;
+      case 59: set_attribute_on(templ, Attr{K::UnderlineColor, std::nullopt}, trace); break;
       default:
-        if (v >= 30 && v <= 37) attr = Attr{K::Foreground, Color::Named(static_cast<uint16_t>(v - 30))};
-        else if (v >= 40 && v <= 47) attr = Attr{K::Background, Color::Named(static_cast<uint16_t>(v - 40))};
-        else if (v >= 90 && v <= 97) attr = Attr{K::Foreground, Color::Named(static_cast<uint16_t>(v - 90 + 8))};
-        else if (v >= 100 && v <= 107) attr = Attr{K::Background, Color::Named(static_cast<uint16_t>(v - 100 + 8))};
+        if (v >= 30 && v <= 37) set_attribute_on(templ, Attr{K::Foreground, Color::Named(static_cast<uint16_t>(v - 30))}, trace);
+        else if (v >= 40 && v <= 47) set_attribute_on(templ, Attr{K::Background, Color::Named(static_cast<uint16_t>(v - 40))}, trace);
+        else if (v >= 90 && v <= 97) set_attribute_on(templ, Attr{K::Foreground, Color::Named(static_cast<uint16_t>(v - 90 + 8))}, trace);
+        else if (v >= 100 && v <= 107) set_attribute_on(templ, Attr{K::Background, Color::Named(static_cast<uint16_t>(v - 100 + 8))}, trace);
         break;
     }
-    if (attr) set_attribute_on(templ, *attr, trace);
   }
 }
 
