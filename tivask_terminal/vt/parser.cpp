@@ -69,18 +69,28 @@ const uint8_t* skip_printable(const uint8_t* p, const uint8_t* end) {
   return p;
 }
 
-// The first byte below 0x20, or `end`.
-const uint8_t* find_control(const uint8_t* p, const uint8_t* end) {
+// The first byte below 0x20 (or ';' too, with `semicolons`), or `end`.
+const uint8_t* find_control(const uint8_t* p, const uint8_t* end, bool semicolons) {
 #if TIVASK_VT_SSE2
   const __m128i top = _mm_set1_epi8(0x1F);
-  for (; end - p >= 16; p += 16) {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(x, top), x)));
+  const __m128i semicolon = _mm_set1_epi8(semicolons ? ';' : 0);
+  auto stops = [&](const uint8_t* at) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(x, top), x), _mm_cmpeq_epi8(x, semicolon))));
+  };
+  for (; end - p >= 32; p += 32) {
+    const unsigned mask = stops(p) | (stops(p + 16) << 16);
     if (mask != 0) return p + std::countr_zero(mask);
   }
+  for (; end - p >= 16; p += 16) {
+    if (const unsigned mask = stops(p); mask != 0) return p + std::countr_zero(mask);
+  }
+#else
+  if (!semicolons)
+    while (end - p >= 8 && !any_below_space(load8(p))) p += 8;
 #endif
-  while (end - p >= 8 && !any_below_space(load8(p))) p += 8;
-  while (p < end && *p >= 0x20) ++p;
+  while (p < end && *p >= 0x20 && !(semicolons && *p == ';')) ++p;
   return p;
 }
 
@@ -188,17 +198,20 @@ void Parser::osc_put_run(std::string_view run) {
     osc_splits_.clear();
     return;
   }
-  for (std::size_t at = run.find(';'); at != std::string_view::npos && osc_splits_.size() + 1 < kMaxOscParams;
-       at = run.find(';', at + 1))
-    osc_splits_.push_back(osc_.size() + at);
   osc_.append(run);
 }
 
-void Parser::osc_end(Handler& h, bool bel) {
+// `pending` is the end of the payload, still in the input: a payload that
+// lies whole in the input is handed over from there, without a copy.
+void Parser::osc_end(Handler& h, bool bel, std::string_view pending) {
+  std::string_view text = pending;
+  if (!osc_.empty() || osc_overflow_ || pending.size() > kMaxOscBytes) {
+    osc_put_run(pending);
+    text = osc_;
+  }
   if (!osc_overflow_) {
     osc_params_.clear();
     std::size_t begin = 0;
-    const std::string_view text(osc_);
     for (std::size_t split : osc_splits_) {
       osc_params_.push_back(text.substr(begin, split - begin));
       begin = split + 1;
@@ -207,21 +220,13 @@ void Parser::osc_end(Handler& h, bool bel) {
     h.osc_dispatch(osc_params_, bel);
     osc_params_.clear();
   }
-  osc_.clear();
+  osc_start();
   if (osc_.capacity() > 4096) osc_.shrink_to_fit();
-  osc_splits_.clear();
-  osc_overflow_ = false;
 }
 
 // ESC, CAN or SUB met inside a string or sequence.
 void Parser::anywhere(Handler& h, uint8_t byte) {
-  if (state_ == State::OscString) {
-    if (byte == 0x1B) {
-      osc_end(h, false);
-    } else {
-      osc_start();
-    }
-  } else if (state_ == State::DcsPassthrough) {
+  if (state_ == State::DcsPassthrough) {
     h.dcs_unhook();
   }
   if (byte == 0x1B) {
@@ -476,26 +481,38 @@ const uint8_t* Parser::sequence(Handler& h, const uint8_t* p, const uint8_t* end
   return p;
 }
 
-// String bytes in runs up to the next control byte.
+// String bytes are taken in runs up to the next control byte, noting where
+// the ';' separators are on the way. Other controls are dropped from the
+// string.
 const uint8_t* Parser::osc_string(Handler& h, const uint8_t* p, const uint8_t* end) {
-  while (p < end) {
-    const uint8_t* run_end = find_control(p, end);
-    if (run_end != p) osc_put_run(view(p, run_end));
-    if (run_end == end) return end;
-    p = run_end + 1;
-    const uint8_t b = *run_end;
-    if (b == 0x07) {
-      osc_end(h, true);
-      state_ = State::Ground;
-      return p;
+  const uint8_t* run = p;  // the payload's part in the input
+  while (true) {
+    p = find_control(p, end, osc_splits_.size() + 1 < kMaxOscParams);
+    if (p == end) {
+      osc_put_run(view(run, end));
+      return end;
     }
-    if (ends_string(b)) {
+    const uint8_t b = *p++;
+    if (b == ';') {
+      osc_splits_.push_back(osc_.size() + static_cast<std::size_t>(p - 1 - run));
+    } else if (b == 0x07 || b == 0x1B) {
+      osc_end(h, b == 0x07, view(run, p - 1));
+      if (b == 0x07) {
+        state_ = State::Ground;
+      } else {
+        clear_sequence();
+        state_ = State::Escape;
+      }
+      return p;
+    } else if (ends_string(b)) {
+      osc_start();
       anywhere(h, b);
       return p;
+    } else {
+      osc_put_run(view(run, p - 1));
+      run = p;
     }
-    // Other controls are dropped from the string.
   }
-  return p;
 }
 
 void Parser::escape_byte(Handler& h, uint8_t b) {

@@ -81,7 +81,7 @@ class Parser {
   void emit_char(Handler& h, char32_t c);
   void osc_start();
   void osc_put_run(std::string_view run);
-  void osc_end(Handler& h, bool bel);
+  void osc_end(Handler& h, bool bel, std::string_view pending);
 
   State state_ = State::Ground;
   Params params_;
