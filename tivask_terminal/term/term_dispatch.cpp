@@ -31,8 +31,6 @@ void TermDispatch::print_ascii(std::string_view run) {
   processor_.note_printed(static_cast<unsigned char>(run.back()));
 }
 
-bool TermDispatch::end_run() { return processor_.take_run_ended(); }
-
 void TermDispatch::execute(uint8_t byte) {
   switch (byte) {
     case 0x07:
@@ -187,7 +185,7 @@ void TermDispatch::csi_dispatch(const vt::Params& p, const vt::Intermediates& in
       case 'h': {
         for (std::size_t i = 0; i < p.size(); ++i)
           if (t.set_private_mode(p.first(i))) {
-            processor_.begin_sync();
+            if (processor_.begin_sync()) end_run_here();
             t.capture_redraw_anchor();
           }
         return;

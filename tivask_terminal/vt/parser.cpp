@@ -281,7 +281,7 @@ const uint8_t* Parser::simple_csi(Handler& h, const uint8_t* p, const uint8_t* e
   param_started_ = false;
   trailing_separator_ = false;
   h.csi_dispatch(params_, ints_, false, final);
-  run_ended = h.end_run();
+  run_ended = h.take_end_of_run();
   return p + len + 1;
 #else
   (void)h, (void)p, (void)end, (void)run_ended;
@@ -441,7 +441,7 @@ const uint8_t* Parser::sequence(Handler& h, const uint8_t* p, const uint8_t* end
       } else {
         state_ = State::Ground;
         h.csi_dispatch(params_, ints_, ignore_, b);
-        run_ended = h.end_run();
+        run_ended = h.take_end_of_run();
       }
       return p;
     }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tivask_terminal/vt/params.h"
@@ -36,8 +37,16 @@ class Handler {
   virtual void dcs_hook(const Params& params, const Intermediates& ints, bool ignore, uint8_t final) = 0;
   virtual void dcs_put(uint8_t byte) = 0;
   virtual void dcs_unhook() = 0;
-  // Asked after each CSI dispatch: true ends the current run right there.
-  virtual bool end_run() { return false; }
+
+  // Read after each CSI dispatch: true ends the current run right there.
+  bool take_end_of_run() { return std::exchange(end_of_run_, false); }
+
+ protected:
+  // Called by csi_dispatch to end the current run after this sequence.
+  void end_run_here() { end_of_run_ = true; }
+
+ private:
+  bool end_of_run_ = false;
 };
 
 class Parser {

@@ -204,7 +204,10 @@ TEST(Parser, AsciiRunsArriveWhole) {
 
 class StopAfterCsi : public Recorder {
  public:
-  bool end_run() override { return true; }
+  void csi_dispatch(const Params& p, const Intermediates& ints, bool ignore, uint8_t final) override {
+    Recorder::csi_dispatch(p, ints, ignore, final);
+    end_run_here();
+  }
 };
 
 TEST(Parser, HandlerCanEndARunAfterACsi) {
