@@ -108,10 +108,11 @@ const uint8_t* skip_decimal_params(const uint8_t* p, const uint8_t* end) {
   return p;
 }
 
-// The value of the 1 to 8 ASCII digits at p (8 bytes readable), capped at
-// 0xFFFF: the digits are moved to the top of a word and combined in pairs.
-uint32_t digits_value(const uint8_t* p, std::size_t n) {
-  uint64_t x = load8(p) << (8 * (8 - n));
+// The value of the 0 to 8 ASCII digits at p (8 bytes readable), capped at
+// 0xFFFF: the digits are moved to the top of a word and combined in pairs,
+// without a branch on their number.
+uint32_t digits_value(const uint8_t* p, unsigned n) {
+  uint64_t x = (load8(p) << ((8 * (8 - n)) & 63)) & (0 - static_cast<uint64_t>(n != 0));
   x = ((x & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
   x = ((x & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
   x = ((x & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
@@ -267,7 +268,7 @@ const uint8_t* Parser::simple_csi(Handler& h, const uint8_t* p, const uint8_t* e
       const auto cut = static_cast<unsigned>(std::countr_zero(cuts));
       const unsigned digits = cut - start;
       if (digits > 8) return nullptr;
-      params_.values_[groups] = static_cast<uint16_t>(digits == 0 ? 0 : digits_value(p + start, digits));
+      params_.values_[groups] = static_cast<uint16_t>(digits_value(p + start, digits));
       params_.starts_[groups] = static_cast<uint8_t>(groups);
       ++groups;
       start = cut + 1;
