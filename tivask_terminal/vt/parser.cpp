@@ -37,8 +37,8 @@ bool utf8_continues(const uint8_t* buf, uint8_t len, uint8_t b) {
   return b >= 0x80 && b <= 0xBF;
 }
 
-// Printable runs and string payloads are long: they are scanned sixteen
-// bytes at a time where SSE2 is there, eight otherwise.
+// Printable runs and string payloads are long: they are scanned sixteen or
+// more bytes at a time where SSE2 is there, eight otherwise.
 uint64_t load8(const uint8_t* p) {
   uint64_t x;
   std::memcpy(&x, p, 8);
@@ -73,6 +73,7 @@ const uint8_t* skip_printable(const uint8_t* p, const uint8_t* end) {
 const uint8_t* find_control(const uint8_t* p, const uint8_t* end, bool semicolons) {
 #if TIVASK_VT_SSE2
   const __m128i top = _mm_set1_epi8(0x1F);
+  // Without `semicolons` this looks for NUL, a control byte anyway.
   const __m128i semicolon = _mm_set1_epi8(semicolons ? ';' : 0);
   auto stops = [&](const uint8_t* at) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
@@ -108,6 +109,7 @@ const uint8_t* skip_decimal_params(const uint8_t* p, const uint8_t* end) {
   return p;
 }
 
+#if TIVASK_VT_SSE2
 // The value of the 0 to 8 ASCII digits at p (8 bytes readable), capped at
 // 0xFFFF: the digits are moved to the top of a word and combined in pairs,
 // without a branch on their number.
@@ -118,6 +120,7 @@ uint32_t digits_value(const uint8_t* p, unsigned n) {
   x = ((x & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
   return static_cast<uint32_t>(std::min<uint64_t>(x, 0xFFFF));
 }
+#endif
 
 bool ends_string(uint8_t b) { return b == 0x1B || b == 0x18 || b == 0x1A; }
 
