@@ -246,7 +246,7 @@ void Parser::anywhere(Handler& h, uint8_t byte) {
 // taken at once: it yields the same parameters as the state machine, which
 // takes every other shape (and every CSI cut by the end of the input).
 // Returns nullptr when it leaves the bytes to the state machine.
-const uint8_t* Parser::simple_csi(Handler& h, const uint8_t* p, const uint8_t* end, bool& run_ended) {
+[[gnu::always_inline]] inline const uint8_t* Parser::simple_csi(Handler& h, const uint8_t* p, const uint8_t* end, bool& run_ended) {
 #if TIVASK_VT_SSE2
   if (end - p < 40) return nullptr;  // room to read digits eight at a time
   // Digits and separators of the first 32 bytes, one bit each.
