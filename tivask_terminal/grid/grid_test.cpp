@@ -119,6 +119,31 @@ TEST(Grid, RowResetRepaintsWholeRowWhenBackgroundChanges) {
   for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(row.at(i).bg, Color::Named(3));
 }
 
+TEST(Grid, RowResetBlanksEveryWrittenCellAndDropsItsExtras) {
+  Cell linked;
+  linked.set_hyperlink(std::make_shared<Hyperlink>(Hyperlink{"id", "https://x", true}));
+  for (const bool with_extras : {false, true}) {
+    Row row(10);
+    for (uint32_t i = 0; i < 7; ++i) {
+      Cell& cell = row[Column(i)];
+      cell.c = U'a' + i;
+      cell.fg = Color::Indexed(static_cast<uint8_t>(i));
+      cell.bg = Color::FromRgb(1, 2, 3);
+      cell.flags = CellFlags::BOLD | CellFlags::WIDE_CHAR;
+      if (with_extras && i == 5) cell.extra = linked.extra;
+    }
+    row.reset(Cell{});
+    EXPECT_EQ(row.occ(), 0u);
+    for (std::size_t i = 0; i < 10; ++i) {
+      const Cell& cell = row.at(i);
+      EXPECT_TRUE(cell.c == U' ' && cell.fg == Cell{}.fg && cell.bg == Cell{}.bg && cell.flags == CellFlags::NONE &&
+                  !cell.extra)
+          << "cell " << i << (with_extras ? " with extras" : "");
+    }
+    EXPECT_EQ(linked.extra.use_count(), 1);
+  }
+}
+
 TEST(Grid, PointArithmeticAtTheBoundaries) {
   Grid g(24, 80, 100);
   for (int i = 0; i < 5; ++i) g.scroll_up(LineRange{Line(0), Line(24)}, 1);
@@ -170,6 +195,53 @@ TEST(Storage, GrowingKeepsACacheMargin) {
   EXPECT_EQ(s.ring_size(), 10u);
 }
 
+// Every ring operation against a plain list of rows in position order
+// (spares included): each row carries a label in its first cell.
+TEST(Storage, RingOperationsKeepEveryRowInItsPosition) {
+  const std::size_t visible = 3;
+  Storage s(visible, 2);
+  std::vector<char32_t> model(visible, U' ');  // labels by position
+  char32_t next = 0x100;
+  auto cell_at = [&](std::size_t position) -> Cell& {
+    return s[Line(static_cast<int32_t>(visible) - 1 - static_cast<int32_t>(position))].raw(0);
+  };
+  uint32_t seed = 7;
+  auto random = [&](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int step = 0; step < 400; ++step) {
+    for (std::size_t p = 0; p < model.size(); ++p) cell_at(p).c = model[p] = next++;
+    const uint32_t op = random(10);
+    if (op < 5) {
+      const int64_t count = static_cast<int64_t>(random(7)) - 4;  // mostly upward
+      s.rotate(count);
+      const int64_t size = static_cast<int64_t>(model.size());
+      std::vector<char32_t> moved(model.size());
+      for (int64_t p = 0; p < size; ++p) moved[static_cast<std::size_t>((((p - count) % size) + size) % size)] = model[p];
+      model = moved;
+    } else if (op < 8) {
+      const std::size_t grow = 1 + random(op == 7 ? 60 : 3);
+      const std::size_t before = s.ring_size();
+      s.initialize(grow, 2);
+      model.resize(s.ring_size(), U' ');
+      ASSERT_TRUE(s.ring_size() == before || s.ring_size() >= before + grow);
+    } else if (op == 8) {
+      s.shrink_lines(random(static_cast<uint32_t>(s.len() - visible + 1)));
+      model.resize(s.ring_size());
+    } else {
+      const std::size_t len = s.len();
+      std::vector<Row> rows = s.take_all();
+      ASSERT_EQ(rows.size(), len);
+      s.replace_inner(std::move(rows));
+      model.resize(len);
+    }
+    ASSERT_EQ(s.ring_size(), model.size()) << "step " << step;
+    ASSERT_GE(s.ring_size(), s.len());
+    for (std::size_t p = 0; p < model.size(); ++p) ASSERT_EQ(cell_at(p).c, model[p]) << "step " << step << " position " << p;
+  }
+}
+
 class TestImage : public ImageHandle {
  public:
   bool alive() const override { return true; }
@@ -197,7 +269,8 @@ TEST(Storage, RowsLeavingTheHistoryLoseTheirAttachments) {
 
 TEST(Storage, StrippingStopsOnceEveryRowWasSwept) {
   Grid g(3, 2, 4);
-  EXPECT_TRUE(g.raw.strip_attachments());
+  EXPECT_FALSE(g.raw.strip_attachments());  // nothing attached yet
+  g.raw.note_attachments();
   for (int i = 0; i < 200 && g.raw.strip_attachments(); ++i) g.scroll_up(LineRange{Line(0), Line(3)}, 1);
   EXPECT_FALSE(g.raw.strip_attachments());
   g.raw.note_attachments();
@@ -220,6 +293,21 @@ TEST(Cell, StripAttachmentsKeepsOtherExtras) {
   image.extra.make_mut().image = CellImage{std::make_shared<TestImage>(), 0, 0, nullptr};
   image.strip_attachments();
   EXPECT_FALSE(image.extra);
+}
+
+TEST(Cell, WritingWithAPenSetsTextColoursAndFlagsAndKeepsExtras) {
+  Cell cell;
+  cell.set_hyperlink(std::make_shared<Hyperlink>(Hyperlink{"", "https://x", false}));
+  const CellPen pen(Color::FromRgb(10, 20, 30), Color::Indexed(200), CellFlags::ITALIC | CellFlags::DASHED_UNDERLINE);
+  for (const char32_t ch : {U'q', U'\U0001F600'}) {
+    cell.write(pen, ch);
+    EXPECT_EQ(cell.c, ch);
+    EXPECT_EQ(cell.fg, Color::FromRgb(10, 20, 30));
+    EXPECT_EQ(cell.bg, Color::Indexed(200));
+    EXPECT_EQ(cell.flags, CellFlags::ITALIC | CellFlags::DASHED_UNDERLINE);
+    ASSERT_TRUE(cell.extra);
+    EXPECT_TRUE(cell.extra->hyperlink);
+  }
 }
 
 TEST(Cell, ExtrasAreCopiedOnWrite) {

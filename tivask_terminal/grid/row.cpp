@@ -9,18 +9,18 @@ void Row::reset(const Cell& templ) {
   if (cells_.empty()) return;
   // A background change must repaint the whole row, not just the written part.
   if (cells_.back().bg != templ.bg) occ_ = cells_.size();
-  // Locals keep the compiler from reloading the template for every cell.
-  const Color bg = templ.bg;
-  const Color fg = Color::Named(named_color::Foreground);
+  const CellPen blank(Color::Named(named_color::Foreground), templ.bg, CellFlags::NONE);
   Cell* cells = cells_.data();
+  // Rows rarely hold extras: one pass writes the blank and notes whether any
+  // cell still has extras to drop.
+  uintptr_t extras = 0;  // any address: cheaper to gather than a flag
+#pragma GCC unroll 4
   for (std::size_t i = 0, n = occ_; i < n; ++i) {
-    Cell& c = cells[i];
-    if (c.extra) c.extra.reset();
-    c.c = U' ';
-    c.fg = fg;
-    c.bg = bg;
-    c.flags = CellFlags::NONE;
+    extras |= reinterpret_cast<uintptr_t>(cells[i].extra.get());
+    cells[i].write(blank, U' ');
   }
+  if (extras != 0)
+    for (std::size_t i = 0, n = occ_; i < n; ++i) cells[i].extra.reset();
   occ_ = 0;
 }
 

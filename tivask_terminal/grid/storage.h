@@ -2,6 +2,11 @@
 // Ring buffer of rows: logical position 0 is the bottom screen row, growing
 // upward into the history. Scrolling the whole screen moves `zero` instead of
 // rows; rows beyond the active range are kept as a cache of spares.
+//
+// Positions run towards lower physical indexes, so scrolling up walks the
+// vector towards its end; with `zero` at 0 the bottom row is the last one.
+// New spares go in just past the bottom row in that walk, which while
+// output scrolls is the end of the vector: growing the history moves no rows.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,10 +27,7 @@ class Storage {
   std::size_t zero() const { return zero_; }
 
   std::size_t index(Line line) const {
-    const std::size_t position = static_cast<std::size_t>(static_cast<int64_t>(visible_lines_) - 1 - line.value);
-    std::size_t physical = zero_ + position;
-    if (physical >= inner_.size()) physical -= inner_.size();
-    return physical;
+    return physical(static_cast<std::size_t>(static_cast<int64_t>(visible_lines_) - 1 - line.value));
   }
   Row& operator[](Line line) { return inner_[index(line)]; }
   const Row& operator[](Line line) const { return inner_[index(line)]; }
@@ -41,9 +43,9 @@ class Storage {
   void prefetch_next_rotation() const {
     const std::size_t size = inner_.size();
     if (size < 4 || len_ == 0) return;
-    if (strip_attachments_) prefetch_row((zero_ + len_ - 1) % size);
+    if (strip_attachments_) prefetch_row(physical(len_ - 1));
     // Two rotations ahead: a line of output takes less time than a fetch.
-    prefetch_row((zero_ + size - 2) % size);
+    prefetch_row(physical(size - 2));
   }
   void truncate();
 
@@ -66,7 +68,25 @@ class Storage {
 
  private:
   std::size_t cache_margin() const;
-  void append_rows(std::size_t count, std::size_t columns);
+  // Where the row at a position (0 to ring_size() - 1) lies in `inner_`.
+  std::size_t physical(std::size_t position) const {
+    std::size_t at = zero_ + (inner_.size() - 1 - position);
+    if (at >= inner_.size()) at -= inner_.size();
+    return at;
+  }
+  // A physical index taken back into the ring. Rotations move by a line or a
+  // screen: one step back is the common case, and it spares the division.
+  std::size_t wrap(int64_t physical) const {
+    const int64_t size = static_cast<int64_t>(inner_.size());
+    if (physical < 0) {
+      physical += size;
+    } else if (physical >= size) {
+      physical -= size;
+    }
+    if (physical < 0 || physical >= size) physical = ((physical % size) + size) % size;
+    return static_cast<std::size_t>(physical);
+  }
+  void insert_rows(std::size_t at, std::size_t count, std::size_t columns);
   void prefetch_row(std::size_t physical) const {
     const Row& row = inner_[physical];
     const char* p = reinterpret_cast<const char*>(row.cells().data());
@@ -79,7 +99,7 @@ class Storage {
   std::size_t zero_ = 0;
   std::size_t visible_lines_;
   std::size_t len_;
-  bool strip_attachments_ = true;
+  bool strip_attachments_ = false;  // a new ring holds no attachments
   std::size_t swept_ = 0;  // rows stripped at the top since the last attachment
 };
 

@@ -101,8 +101,7 @@ void Term::input_ascii(std::string_view run) {
     const std::size_t occ = row.occ();
     row.raise_occ(col + n);
     const Cell& t = cur.templ;
-    const Color fg = t.fg, bg = t.bg;
-    const CellFlags flags = t.flags;
+    const CellPen pen(t.fg, t.bg, t.flags);
     const bool template_extra = static_cast<bool>(t.extra);
     Cell* cells = &row.raw(col);
     const char* text = run.data();
@@ -114,20 +113,12 @@ void Term::input_ascii(std::string_view run) {
       Cell& cell = cells[i];
       // Half of a wide character needs the careful path.
       if (any(cell.flags, CellFlags::WIDE_CHAR | CellFlags::WIDE_SPACER)) break;
-      cell.c = static_cast<unsigned char>(text[i]);
-      cell.fg = fg;
-      cell.bg = bg;
-      cell.flags = flags;
+      cell.write(pen, static_cast<unsigned char>(text[i]));
       if ((template_extra || cell.extra) && !cell.extra.same(t.extra)) cell.extra = t.extra;
     }
     if (i == blank_from) {
-      for (; i < n; ++i) {
-        Cell& cell = cells[i];
-        cell.c = static_cast<unsigned char>(text[i]);
-        cell.fg = fg;
-        cell.bg = bg;
-        cell.flags = flags;
-      }
+#pragma GCC unroll 4
+      for (; i < n; ++i) cells[i].write(pen, static_cast<unsigned char>(text[i]));
     }
     col += i;
     run.remove_prefix(i);
@@ -143,7 +134,8 @@ void Term::input_ascii(std::string_view run) {
       cur.point.column = Column(static_cast<uint32_t>(cols - 1));
       cur.pending_wrap = true;
     }
-    last_printed_ = LastPrinted{cur.point.column, cur.point.line, cur.pending_wrap};
+    // Built in place: copying a whole temporary here stalls on store forwarding.
+    last_printed_.emplace(cur.point.column, cur.point.line, cur.pending_wrap);
   }
 }
 
