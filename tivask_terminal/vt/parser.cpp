@@ -112,9 +112,16 @@ const uint8_t* skip_decimal_params(const uint8_t* p, const uint8_t* end) {
 #if TIVASK_VT_SSE2
 // The value of the 0 to 8 ASCII digits at p (8 bytes readable), capped at
 // 0xFFFF: the digits are moved to the top of a word and combined in pairs,
-// without a branch on their number.
+// without a branch on their number. Up to four (the usual) take one step less.
 uint32_t digits_value(const uint8_t* p, unsigned n) {
-  uint64_t x = (load8(p) << ((8 * (8 - n)) & 63)) & (0 - static_cast<uint64_t>(n != 0));
+  if (n <= 4) {
+    uint32_t x;
+    std::memcpy(&x, p, 4);
+    x = (x << ((8 * (4 - n)) & 31)) & (0u - static_cast<uint32_t>(n != 0));
+    x = ((x & 0x0F0F0F0Fu) * 2561) >> 8;
+    return ((x & 0x00FF00FFu) * 6553601) >> 16;
+  }
+  uint64_t x = load8(p) << (8 * (8 - n));
   x = ((x & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
   x = ((x & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
   x = ((x & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
