@@ -71,13 +71,20 @@ void Term::osc_dispatch(const Params& params, bool bel_terminated) {
   const std::size_t n = params.size();
 
   if ((p0 == "0" || p0 == "2") && n >= 2) {
-    std::string title;
-    bool first = true;
-    for (std::size_t i = 1; i < n; ++i) {
-      if (!valid_utf8(params[i])) continue;
-      if (!first) title += ';';
-      title += params[i];
-      first = false;
+    // A title without ';' (the usual one) is trimmed in place, not joined.
+    std::string joined;
+    std::string_view title;
+    if (n == 2) {
+      if (valid_utf8(params[1])) title = params[1];
+    } else {
+      bool first = true;
+      for (std::size_t i = 1; i < n; ++i) {
+        if (!valid_utf8(params[i])) continue;
+        if (!first) joined += ';';
+        joined += params[i];
+        first = false;
+      }
+      title = joined;
     }
     set_title(std::string(trim_unicode_whitespace(title)));
     return;

@@ -57,7 +57,6 @@ void Processor::finish_sync(Term& term, std::optional<std::size_t> bsu_offset) {
   replaying_ = true;
   run(term, std::string_view(buffer).substr(0, offset));
   replaying_ = false;
-  run_ended_ = false;
   if (bsu_offset) {
     buffer.erase(0, offset);
     sync_buffer_ = std::move(buffer);

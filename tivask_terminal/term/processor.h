@@ -37,14 +37,11 @@ class Processor {
 
   // Dispatch side.
   void note_printed(char32_t c) { preceding_char_ = c; }
-  void begin_sync() {
+  // Returns whether the current run ends here: not while replaying a
+  // finished update, whose bytes all act at once.
+  bool begin_sync() {
     sync_deadline_ = Clock::now() + kSyncTimeout;
-    run_ended_ = true;
-  }
-  bool take_run_ended() {
-    const bool ended = run_ended_ && !replaying_;
-    run_ended_ = false;
-    return ended;
+    return !replaying_;
   }
 
  private:
@@ -54,7 +51,6 @@ class Processor {
 
   vt::Parser parser_;
   std::optional<char32_t> preceding_char_;
-  bool run_ended_ = false;
   bool replaying_ = false;
   std::string sync_buffer_;
   std::optional<Clock::time_point> sync_deadline_;

@@ -19,45 +19,6 @@ std::size_t arg(const vt::Params& p, std::size_t i, std::size_t d) {
   return v == 0 ? d : v;
 }
 
-// Reads an extended colour (38/48/58) starting at parameter i. `i` is left on
-// the last parameter consumed.
-std::optional<Color> extended_color(const vt::Params& p, std::size_t& i) {
-  const auto head = p[i];
-  if (head.size() > 1) {
-    // Sub-parameter form: 38:5:n, 38:2:r:g:b or 38:2:cs:r:g:b.
-    if (head[1] == 5) {
-      if (head.size() < 3 || head[2] > 255) return std::nullopt;
-      return Color::Indexed(static_cast<uint8_t>(head[2]));
-    }
-    if (head[1] == 2) {
-      std::size_t at = head.size() >= 6 ? 3 : 2;
-      if (head.size() < at + 3) return std::nullopt;
-      if (head[at] > 255 || head[at + 1] > 255 || head[at + 2] > 255) return std::nullopt;
-      return Color::FromRgb(static_cast<uint8_t>(head[at]), static_cast<uint8_t>(head[at + 1]),
-                            static_cast<uint8_t>(head[at + 2]));
-    }
-    return std::nullopt;
-  }
-  if (i + 1 >= p.size()) return std::nullopt;
-  const uint16_t kind = p.first(++i);
-  if (kind == 5) {
-    if (i + 1 >= p.size()) return std::nullopt;
-    const uint16_t index = p.first(++i);
-    if (index > 255) return std::nullopt;
-    return Color::Indexed(static_cast<uint8_t>(index));
-  }
-  if (kind == 2) {
-    uint16_t rgb[3];
-    for (uint16_t& v : rgb) {
-      if (i + 1 >= p.size()) return std::nullopt;
-      v = p.first(++i);
-      if (v > 255) return std::nullopt;  // what follows is read afresh
-    }
-    return Color::FromRgb(static_cast<uint8_t>(rgb[0]), static_cast<uint8_t>(rgb[1]), static_cast<uint8_t>(rgb[2]));
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 void TermDispatch::print(char32_t c) {
@@ -69,8 +30,6 @@ void TermDispatch::print_ascii(std::string_view run) {
   term_.input_ascii(run);
   processor_.note_printed(static_cast<unsigned char>(run.back()));
 }
-
-bool TermDispatch::end_run() { return processor_.take_run_ended(); }
 
 void TermDispatch::execute(uint8_t byte) {
   switch (byte) {
@@ -226,7 +185,7 @@ void TermDispatch::csi_dispatch(const vt::Params& p, const vt::Intermediates& in
       case 'h': {
         for (std::size_t i = 0; i < p.size(); ++i)
           if (t.set_private_mode(p.first(i))) {
-            processor_.begin_sync();
+            if (processor_.begin_sync()) end_run_here();
             t.capture_redraw_anchor();
           }
         return;
@@ -270,60 +229,6 @@ void TermDispatch::csi_dispatch(const vt::Params& p, const vt::Intermediates& in
     if (ints.is('<')) return t.pop_keyboard_modes(static_cast<uint16_t>(arg(p, 0, 1)));
   }
   unhandled();
-}
-
-void TermDispatch::sgr(const vt::Params& p) {
-  using K = Attr::Kind;
-  if (p.empty()) return term_.set_attribute(Attr{K::Reset});
-  for (std::size_t i = 0; i < p.size(); ++i) {
-    const auto values = p[i];
-    const uint16_t v = values[0];
-    std::optional<Attr> attr;
-    switch (v) {
-      case 0: attr = Attr{K::Reset}; break;
-      case 1: attr = Attr{K::Bold}; break;
-      case 2: attr = Attr{K::Dim}; break;
-      case 3: attr = Attr{K::Italic}; break;
-      case 4:
-        if (values.size() > 1) {
-          static constexpr K kStyles[] = {K::CancelUnderline, K::Underline,       K::DoubleUnderline,
-                                          K::Undercurl,       K::DottedUnderline, K::DashedUnderline};
-          attr = Attr{values[1] < 6 ? kStyles[values[1]] : K::Underline};
-        } else {
-          attr = Attr{K::Underline};
-        }
-        break;
-      case 5: attr = Attr{K::BlinkSlow}; break;
-      case 6: attr = Attr{K::BlinkFast}; break;
-      case 7: attr = Attr{K::Reverse}; break;
-      case 8: attr = Attr{K::Hidden}; break;
-      case 9: attr = Attr{K::Strike}; break;
-      case 21: attr = Attr{K::CancelBold}; break;
-      case 22: attr = Attr{K::CancelBoldDim}; break;
-      case 23: attr = Attr{K::CancelItalic}; break;
-      case 24: attr = Attr{K::CancelUnderline}; break;
-      case 25: attr = Attr{K::CancelBlink}; break;
-      case 27: attr = Attr{K::CancelReverse}; break;
-      case 28: attr = Attr{K::CancelHidden}; break;
-      case 29: attr = Attr{K::CancelStrike}; break;
-      case 38:
-      case 48:
-      case 58:
-        if (auto color = extended_color(p, i))
-          attr = Attr{v == 38 ? K::Foreground : v == 48 ? K::Background : K::UnderlineColor, color};
-        break;
-      case 39: attr = Attr{K::Foreground, Color::Named(named_color::Foreground)}; break;
-      case 49: attr = Attr{K::Background, Color::Named(named_color::Background)}; break;
-      case 59: attr = Attr{K::UnderlineColor, std::nullopt}; break;
-      default:
-        if (v >= 30 && v <= 37) attr = Attr{K::Foreground, Color::Named(static_cast<uint16_t>(v - 30))};
-        else if (v >= 40 && v <= 47) attr = Attr{K::Background, Color::Named(static_cast<uint16_t>(v - 40))};
-        else if (v >= 90 && v <= 97) attr = Attr{K::Foreground, Color::Named(static_cast<uint16_t>(v - 90 + 8))};
-        else if (v >= 100 && v <= 107) attr = Attr{K::Background, Color::Named(static_cast<uint16_t>(v - 100 + 8))};
-        break;
-    }
-    if (attr) term_.set_attribute(*attr);
-  }
 }
 
 void TermDispatch::osc_dispatch(const std::vector<std::string_view>& params, bool bel_terminated) {

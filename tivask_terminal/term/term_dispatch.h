@@ -22,7 +22,6 @@ class TermDispatch final : public vt::Handler {
   void dcs_hook(const vt::Params& params, const vt::Intermediates& ints, bool ignore, uint8_t final) override;
   void dcs_put(uint8_t byte) override;
   void dcs_unhook() override;
-  bool end_run() override;
 
  private:
   void sgr(const vt::Params& params);

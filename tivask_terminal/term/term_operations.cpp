@@ -479,49 +479,6 @@ void Term::swap_alternate_screen() {
   damage_.mark_fully_damaged();
 }
 
-void Term::set_attribute(const Attr& attr) {
-  if (log::enabled(LogLevel::trace)) log::trace(kTerm, "Setting attribute: {}", to_string(attr));
-  Cell& t = grid_.cursor.templ;
-  using K = Attr::Kind;
-  auto underline = [&](CellFlags style) { t.flags = (t.flags & ~CellFlags::ALL_UNDERLINES) | style; };
-  switch (attr.kind) {
-    case K::Reset:
-      t.fg = Color::Named(named_color::Foreground);
-      t.bg = Color::Named(named_color::Background);
-      t.flags = CellFlags::NONE;
-      t.set_underline_color(std::nullopt);
-      break;
-    case K::Bold: t.flags |= CellFlags::BOLD; break;
-    case K::Dim: t.flags |= CellFlags::DIM; break;
-    case K::Italic: t.flags |= CellFlags::ITALIC; break;
-    case K::Underline: underline(CellFlags::UNDERLINE); break;
-    case K::DoubleUnderline: underline(CellFlags::DOUBLE_UNDERLINE); break;
-    case K::Undercurl: underline(CellFlags::CURLY_UNDERLINE); break;
-    case K::DottedUnderline: underline(CellFlags::DOTTED_UNDERLINE); break;
-    case K::DashedUnderline: underline(CellFlags::DASHED_UNDERLINE); break;
-    case K::Reverse: t.flags |= CellFlags::INVERSE; break;
-    case K::Hidden: t.flags |= CellFlags::HIDDEN; break;
-    case K::Strike: t.flags |= CellFlags::STRIKETHROUGH; break;
-    case K::CancelBold: t.flags &= ~CellFlags::BOLD; break;
-    case K::CancelBoldDim: t.flags &= ~CellFlags::BOLD_DIM; break;
-    case K::CancelItalic: t.flags &= ~CellFlags::ITALIC; break;
-    case K::CancelUnderline: t.flags &= ~CellFlags::ALL_UNDERLINES; break;
-    case K::CancelReverse: t.flags &= ~CellFlags::INVERSE; break;
-    case K::CancelHidden: t.flags &= ~CellFlags::HIDDEN; break;
-    case K::CancelStrike: t.flags &= ~CellFlags::STRIKETHROUGH; break;
-    case K::Foreground:
-      if (attr.color) t.fg = *attr.color;
-      break;
-    case K::Background:
-      if (attr.color) t.bg = *attr.color;
-      break;
-    case K::UnderlineColor: t.set_underline_color(attr.color); break;
-    case K::BlinkSlow:
-    case K::BlinkFast:
-    case K::CancelBlink: log::debug(kTerm, "Term got unhandled attr: {}", to_string(attr)); break;
-  }
-}
-
 void Term::configure_charset(std::size_t slot, Charset charset) {
   log::trace(kTerm, "Configuring charset G{} as {}", slot,
              charset == Charset::Ascii ? "Ascii" : "SpecialCharacterAndLineDrawing");

@@ -29,56 +29,10 @@ class Params {
 
   std::string to_string() const;
 
-  // Parser side.
-  void clear() {
-    count_ = 0;
-    groups_ = 0;
-  }
-  bool full() const { return count_ >= kMaxValues; }
-  // Starts a new parameter or sub-parameter with value 0.
-  void push(bool new_group) {
-    if (new_group) starts_[groups_++] = static_cast<uint8_t>(count_);
-    values_[count_++] = 0;
-  }
-  // Takes a run of digits and ';' separators (the bulk of most sequences)
-  // with the counters held in registers. Stops at any other byte or when the
-  // values are full; returns how many bytes it took.
-  std::size_t take_digits(const uint8_t* p, const uint8_t* end, bool& started, bool& trailing) {
-    std::size_t count = count_, groups = groups_;
-    uint32_t value = started ? values_[count - 1] : 0;
-    const uint8_t* at = p;
-    for (; at < end; ++at) {
-      const uint8_t b = *at;
-      if (b >= '0' && b <= '9') {
-        if (!started) {
-          if (count >= kMaxValues) break;
-          starts_[groups++] = static_cast<uint8_t>(count);
-          ++count;
-          value = 0;
-          started = true;
-        }
-        value = value * 10 + (b - '0');
-        if (value > 0xFFFF) value = 0xFFFF;
-        values_[count - 1] = static_cast<uint16_t>(value);
-        trailing = false;
-      } else if (b == ';' && started) {
-        started = false;
-        trailing = true;
-      } else {
-        break;
-      }
-    }
-    count_ = count;
-    groups_ = groups;
-    return static_cast<std::size_t>(at - p);
-  }
-
-  void add_digit(uint8_t digit) {
-    uint32_t v = values_[count_ - 1] * 10u + digit;
-    values_[count_ - 1] = static_cast<uint16_t>(v > 0xFFFF ? 0xFFFF : v);
-  }
-
  private:
+  // The parser fills the arrays directly, its counters held in registers.
+  friend class Parser;
+
   std::array<uint16_t, kMaxValues> values_{};
   std::array<uint8_t, kMaxValues> starts_{};
   std::size_t count_ = 0;

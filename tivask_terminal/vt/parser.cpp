@@ -1,6 +1,13 @@
 #include "tivask_terminal/vt/parser.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#define TIVASK_VT_SSE2 1
+#include <emmintrin.h>
+#endif
 
 namespace tivask::terminal::vt {
 
@@ -30,7 +37,8 @@ bool utf8_continues(const uint8_t* buf, uint8_t len, uint8_t b) {
   return b >= 0x80 && b <= 0xBF;
 }
 
-// Eight bytes at a time: the text runs of ordinary output are long.
+// Printable runs and string payloads are long: they are scanned sixteen or
+// more bytes at a time where SSE2 is there, eight otherwise.
 uint64_t load8(const uint8_t* p) {
   uint64_t x;
   std::memcpy(&x, p, 8);
@@ -44,10 +52,94 @@ constexpr bool all_printable_ascii(uint64_t x) {
   return !any_below_space(x) && above_tilde == 0;
 }
 
+// The first byte that is not printable ASCII (0x20..0x7E), or `end`.
+const uint8_t* skip_printable(const uint8_t* p, const uint8_t* end) {
+#if TIVASK_VT_SSE2
+  const __m128i below = _mm_set1_epi8(0x20), above = _mm_set1_epi8(0x7E);
+  for (; end - p >= 16; p += 16) {
+    // Signed compares: bytes from 0x80 count as below 0x20.
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const unsigned mask = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmplt_epi8(x, below), _mm_cmpgt_epi8(x, above))));
+    if (mask != 0) return p + std::countr_zero(mask);
+  }
+#endif
+  while (end - p >= 8 && all_printable_ascii(load8(p))) p += 8;
+  while (p < end && *p >= 0x20 && *p < 0x7F) ++p;
+  return p;
+}
+
+// The first byte below 0x20 (or ';' too, with `semicolons`), or `end`.
+const uint8_t* find_control(const uint8_t* p, const uint8_t* end, bool semicolons) {
+#if TIVASK_VT_SSE2
+  const __m128i top = _mm_set1_epi8(0x1F);
+  // Without `semicolons` this looks for NUL, a control byte anyway.
+  const __m128i semicolon = _mm_set1_epi8(semicolons ? ';' : 0);
+  auto stops = [&](const uint8_t* at) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(x, top), x), _mm_cmpeq_epi8(x, semicolon))));
+  };
+  for (; end - p >= 32; p += 32) {
+    const unsigned mask = stops(p) | (stops(p + 16) << 16);
+    if (mask != 0) return p + std::countr_zero(mask);
+  }
+  for (; end - p >= 16; p += 16) {
+    if (const unsigned mask = stops(p); mask != 0) return p + std::countr_zero(mask);
+  }
+#else
+  if (!semicolons)
+    while (end - p >= 8 && !any_below_space(load8(p))) p += 8;
+#endif
+  while (p < end && *p >= 0x20 && !(semicolons && *p == ';')) ++p;
+  return p;
+}
+
+// The first byte that is neither a digit nor ';', or `end`.
+const uint8_t* skip_decimal_params(const uint8_t* p, const uint8_t* end) {
+#if TIVASK_VT_SSE2
+  if (end - p >= 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i in_range = _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(x, _mm_set1_epi8(';' + 1)));
+    const __m128i taken = _mm_andnot_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(':')), in_range);
+    return p + std::countr_zero(static_cast<unsigned>(~_mm_movemask_epi8(taken)) | 0x10000u);
+  }
+#endif
+  while (p < end && ((*p >= '0' && *p <= '9') || *p == ';')) ++p;
+  return p;
+}
+
+#if TIVASK_VT_SSE2
+// The value of the 0 to 8 ASCII digits at p (8 bytes readable), capped at
+// 0xFFFF: the digits are moved to the top of a word and combined in pairs,
+// without a branch on their number. Up to four (the usual) take one step less.
+uint32_t digits_value(const uint8_t* p, unsigned n) {
+  if (n <= 4) {
+    uint32_t x;
+    std::memcpy(&x, p, 4);
+    x = (x << ((8 * (4 - n)) & 31)) & (0u - static_cast<uint32_t>(n != 0));
+    x = ((x & 0x0F0F0F0Fu) * 2561) >> 8;
+    return ((x & 0x00FF00FFu) * 6553601) >> 16;
+  }
+  uint64_t x = load8(p) << (8 * (8 - n));
+  x = ((x & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
+  x = ((x & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
+  x = ((x & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
+  return static_cast<uint32_t>(std::min<uint64_t>(x, 0xFFFF));
+}
+#endif
+
+bool ends_string(uint8_t b) { return b == 0x1B || b == 0x18 || b == 0x1A; }
+
+std::string_view view(const uint8_t* from, const uint8_t* to) {
+  return {reinterpret_cast<const char*>(from), static_cast<std::size_t>(to - from)};
+}
+
 }  // namespace
 
 void Parser::clear_sequence() {
-  params_.clear();
+  params_.count_ = 0;
+  params_.groups_ = 0;
   ints_ = {};
   ignore_ = false;
   param_started_ = false;
@@ -60,59 +152,6 @@ void Parser::collect(uint8_t byte) {
   } else {
     ignore_ = true;
   }
-}
-
-void Parser::param_byte(uint8_t byte) {
-  // param_started_: the current parameter has a value slot.
-  if (byte >= '0' && byte <= '9') {
-    if (!param_started_) {
-      if (params_.full()) {
-        ignore_ = true;
-        return;
-      }
-      params_.push(true);
-      param_started_ = true;
-    }
-    params_.add_digit(static_cast<uint8_t>(byte - '0'));
-  } else if (byte == ';') {
-    if (!param_started_) {
-      if (params_.full()) {
-        ignore_ = true;
-      } else {
-        params_.push(true);
-      }
-    }
-    param_started_ = false;
-    trailing_separator_ = true;
-    return;
-  } else if (byte == ':') {
-    if (!param_started_) {
-      if (params_.full()) {
-        ignore_ = true;
-        return;
-      }
-      params_.push(true);
-      param_started_ = true;
-    }
-    if (params_.full()) {
-      ignore_ = true;
-    } else {
-      params_.push(false);
-    }
-  }
-  trailing_separator_ = false;
-}
-
-void Parser::finish_params() {
-  // "1;" ends with an empty parameter.
-  if (trailing_separator_ && !param_started_) {
-    if (params_.full()) {
-      ignore_ = true;
-    } else {
-      params_.push(true);
-    }
-  }
-  trailing_separator_ = false;
 }
 
 void Parser::emit_char(Handler& h, char32_t c) {
@@ -155,6 +194,12 @@ void Parser::ground_utf8(Handler& h, uint8_t byte) {
   utf8_need_ = need;
 }
 
+void Parser::osc_start() {
+  osc_.clear();
+  osc_splits_.clear();
+  osc_overflow_ = false;
+}
+
 void Parser::osc_put_run(std::string_view run) {
   if (osc_overflow_) return;
   if (osc_.size() + run.size() > kMaxOscBytes) {
@@ -164,62 +209,35 @@ void Parser::osc_put_run(std::string_view run) {
     osc_splits_.clear();
     return;
   }
-  for (std::size_t at = run.find(';'); at != std::string_view::npos && osc_splits_.size() + 1 < kMaxOscParams;
-       at = run.find(';', at + 1))
-    osc_splits_.push_back(osc_.size() + at);
   osc_.append(run);
 }
 
-void Parser::osc_end(Handler& h, bool bel) {
+// `pending` is the end of the payload, still in the input: a payload that
+// lies whole in the input is handed over from there, without a copy.
+void Parser::osc_end(Handler& h, bool bel, std::string_view pending) {
+  std::string_view text = pending;
+  if (!osc_.empty() || osc_overflow_ || pending.size() > kMaxOscBytes) {
+    osc_put_run(pending);
+    text = osc_;
+  }
   if (!osc_overflow_) {
-    std::vector<std::string_view> params;
-    params.reserve(osc_splits_.size() + 1);
+    osc_params_.clear();
     std::size_t begin = 0;
-    const std::string_view text(osc_);
     for (std::size_t split : osc_splits_) {
-      params.push_back(text.substr(begin, split - begin));
+      osc_params_.push_back(text.substr(begin, split - begin));
       begin = split + 1;
     }
-    params.push_back(text.substr(begin));
-    h.osc_dispatch(params, bel);
+    osc_params_.push_back(text.substr(begin));
+    h.osc_dispatch(osc_params_, bel);
+    osc_params_.clear();
   }
-  osc_.clear();
+  osc_start();
   if (osc_.capacity() > 4096) osc_.shrink_to_fit();
-  osc_splits_.clear();
-  osc_overflow_ = false;
-}
-
-// Parameter, private-marker and intermediate bytes, alike for CSI and DCS.
-void Parser::sequence_byte(uint8_t b, State entry, State param, State intermediate, State ignore) {
-  if (b >= 0x20 && b <= 0x2F) {
-    collect(b);
-    state_ = intermediate;
-  } else if (state_ == intermediate && b >= 0x30 && b <= 0x3F) {
-    state_ = ignore;
-  } else if (b >= 0x30 && b <= 0x3B) {
-    param_byte(b);
-    state_ = param;
-  } else if (b >= 0x3C && b <= 0x3F) {
-    if (state_ == entry) {
-      collect(b);
-      state_ = param;
-    } else {
-      state_ = ignore;
-    }
-  }
 }
 
 // ESC, CAN or SUB met inside a string or sequence.
 void Parser::anywhere(Handler& h, uint8_t byte) {
-  if (state_ == State::OscString) {
-    if (byte == 0x1B) {
-      osc_end(h, false);
-    } else {
-      osc_.clear();
-      osc_splits_.clear();
-      osc_overflow_ = false;
-    }
-  } else if (state_ == State::DcsPassthrough) {
+  if (state_ == State::DcsPassthrough) {
     h.dcs_unhook();
   }
   if (byte == 0x1B) {
@@ -231,167 +249,364 @@ void Parser::anywhere(Handler& h, uint8_t byte) {
   }
 }
 
-std::size_t Parser::advance(Handler& h, std::string_view bytes) {
-  const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-  const std::size_t n = bytes.size();
-  std::size_t i = 0;
-  while (i < n) {
-    if (state_ == State::Ground) {
-      if (utf8_len_ == 0) {
-        std::size_t j = i;
-        while (j + 8 <= n && all_printable_ascii(load8(data + j))) j += 8;
-        while (j < n && data[j] >= 0x20 && data[j] < 0x7F) ++j;
-        if (j > i) {
-          h.print_ascii(std::string_view(bytes.data() + i, j - i));
-          i = j;
-          continue;
-        }
+// A whole CSI of digits, ';' and a final byte, the shape of most sequences,
+// taken at once: it yields the same parameters as the state machine, which
+// takes every other shape (and every CSI cut by the end of the input).
+// Returns nullptr when it leaves the bytes to the state machine.
+[[gnu::always_inline]] inline const uint8_t* Parser::simple_csi(Handler& h, const uint8_t* p, const uint8_t* end, bool& run_ended) {
+#if TIVASK_VT_SSE2
+  if (end - p < 40) return nullptr;  // room to read digits eight at a time
+  // Digits and separators of the first 32 bytes, one bit each.
+  uint64_t semicolons = 0, taken = 0;
+  for (int half = 0; half < 2; ++half) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * half));
+    const __m128i semicolon = _mm_cmpeq_epi8(x, _mm_set1_epi8(';'));
+    const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(x, _mm_set1_epi8('9' + 1)));
+    semicolons |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(semicolon))) << (16 * half);
+    taken |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(digit, semicolon)))) << (16 * half);
+  }
+  const auto len = static_cast<unsigned>(std::countr_zero(~taken));
+  if (len >= 32) return nullptr;
+  const uint8_t final = p[len];
+  if (final < 0x40 || final > 0x7E) return nullptr;
+  // Each piece between separators is one parameter, an empty one 0; "" has none.
+  std::size_t groups = 0;
+  if (len > 0) {
+    uint64_t cuts = (semicolons & ((uint64_t{1} << len) - 1)) | (uint64_t{1} << len);
+    unsigned start = 0;
+    while (cuts != 0) {
+      const auto cut = static_cast<unsigned>(std::countr_zero(cuts));
+      const unsigned digits = cut - start;
+      if (digits > 8) return nullptr;
+      params_.values_[groups] = static_cast<uint16_t>(digits_value(p + start, digits));
+      params_.starts_[groups] = static_cast<uint8_t>(groups);
+      ++groups;
+      start = cut + 1;
+      cuts &= cuts - 1;
+    }
+  }
+  params_.count_ = groups;
+  params_.groups_ = groups;
+  ints_ = {};
+  ignore_ = false;
+  param_started_ = false;
+  trailing_separator_ = false;
+  h.csi_dispatch(params_, ints_, false, final);
+  run_ended = h.take_end_of_run();
+  return p + len + 1;
+#else
+  (void)h, (void)p, (void)end, (void)run_ended;
+  return nullptr;
+#endif
+}
+
+// Printable runs, UTF-8 and C0 controls, until a sequence begins.
+const uint8_t* Parser::ground(Handler& h, const uint8_t* p, const uint8_t* end, bool& run_ended) {
+  while (p < end) {
+    if (utf8_len_ == 0) {
+      const uint8_t* run_end = skip_printable(p, end);
+      if (run_end != p) {
+        h.print_ascii(view(p, run_end));
+        p = run_end;
+        if (p == end) break;
       }
-      const uint8_t b = data[i++];
-      if (b >= 0x80) {
-        // A whole character in this chunk decodes at once; anything else
-        // goes through the byte-wise decoder.
-        const uint8_t need = utf8_len_ == 0 ? utf8_needed(b) : 0;
-        if (need > 0 && i + need <= n && utf8_continues(&b, 1, data[i]) &&
-            (need < 2 || (data[i + 1] & 0xC0) == 0x80) && (need < 3 || (data[i + 2] & 0xC0) == 0x80)) {
-          char32_t c = b & (0x3F >> need);
-          for (uint8_t k = 0; k < need; ++k) c = (c << 6) | (data[i + k] & 0x3F);
-          i += need;
-          emit_char(h, c);
-          continue;
-        }
-        ground_utf8(h, b);
+    }
+    const uint8_t b = *p++;
+    if (b >= 0x80) {
+      // A whole character in this chunk decodes at once; anything else
+      // goes through the byte-wise decoder.
+      const uint8_t need = utf8_len_ == 0 ? utf8_needed(b) : 0;
+      if (need > 0 && end - p >= need && utf8_continues(&b, 1, p[0]) && (need < 2 || (p[1] & 0xC0) == 0x80) &&
+          (need < 3 || (p[2] & 0xC0) == 0x80)) {
+        char32_t c = b & (0x3F >> need);
+        for (uint8_t k = 0; k < need; ++k) c = (c << 6) | (p[k] & 0x3F);
+        p += need;
+        emit_char(h, c);
         continue;
       }
-      flush_invalid_utf8(h);
-      if (b == 0x1B) {
+      ground_utf8(h, b);
+      continue;
+    }
+    flush_invalid_utf8(h);
+    if (b == 0x1B) {
+      if (p < end && *p == '[') {  // the usual CSI, one step sooner
+        if (const uint8_t* after = simple_csi(h, p + 1, end, run_ended)) {
+          p = after;
+          if (run_ended) return p;
+          continue;
+        }
+        ++p;
+        clear_sequence();
+        state_ = State::CsiEntry;
+        return p;
+      }
+      clear_sequence();
+      state_ = State::Escape;
+      return p;
+    }
+    if (b < 0x20) {
+      h.execute(b);
+    } else if (b == 0x7F) {
+      h.print(U'\x7F');
+    } else {
+      h.print(b);
+    }
+  }
+  return p;
+}
+
+// Parameter, intermediate and final bytes of a CSI or DCS, the bulk of
+// escape-heavy output: one tight loop with the parameter counters in locals.
+// Returns after the final byte, at a byte that leaves the sequence, or at
+// the end of the input.
+const uint8_t* Parser::sequence(Handler& h, const uint8_t* p, const uint8_t* end, bool& run_ended) {
+  enum : uint8_t { kEntry, kParam, kIntermediate, kIgnore };
+  const bool dcs = state_ >= State::DcsEntry;
+  const auto base = static_cast<uint8_t>(dcs ? State::DcsEntry : State::CsiEntry);
+  uint8_t phase = static_cast<uint8_t>(static_cast<uint8_t>(state_) - base);
+  constexpr std::size_t kMax = Params::kMaxValues;
+  uint16_t* const values = params_.values_.data();
+  uint8_t* const starts = params_.starts_.data();
+  std::size_t count = params_.count_, groups = params_.groups_;
+  bool started = param_started_, trailing = trailing_separator_;
+  uint32_t value = started ? values[count - 1] : 0;
+  auto save = [&] {
+    params_.count_ = count;
+    params_.groups_ = groups;
+    param_started_ = started;
+    trailing_separator_ = trailing;
+    state_ = static_cast<State>(base + phase);
+  };
+  // A new parameter (or sub-parameter) with value 0; false when full.
+  auto push = [&](bool new_group) {
+    if (count >= kMax) {
+      ignore_ = true;
+      return false;
+    }
+    if (new_group) starts[groups++] = static_cast<uint8_t>(count);
+    values[count++] = 0;
+    value = 0;
+    return true;
+  };
+
+  while (p < end) {
+    if (phase <= kParam) {
+      // Digits and ';' without a branch per byte (the lengths of numbers
+      // are unpredictable), when there is room for a value per byte.
+      const uint8_t* run_end = skip_decimal_params(p, end);
+      if (run_end != p && count + static_cast<std::size_t>(run_end - p) <= kMax) {
+        // Selects by masks: compilers turn plain conditionals back into branches.
+        uint32_t digit = started;  // 1 while the current parameter has digits
+        for (; p != run_end; ++p) {
+          const uint32_t fresh = digit ^ 1u;
+          digit = *p != ';';
+          starts[groups] = static_cast<uint8_t>(count);
+          groups += fresh;
+          count += fresh;
+          value &= fresh - 1u;
+          const uint32_t next = std::min<uint32_t>(value * 10 + (*p - '0'), 0xFFFF);
+          const uint32_t keep = digit - 1u;
+          value = (next & ~keep) | (value & keep);
+          values[count - 1] = static_cast<uint16_t>(value);
+        }
+        started = digit != 0;
+        trailing = digit == 0;
+        phase = kParam;
+        if (p == end) break;
+      }
+    }
+    const uint8_t b = *p++;
+    if (phase <= kParam) {
+      const uint8_t digit = static_cast<uint8_t>(b - '0');
+      if (digit <= 9) {
+        phase = kParam;
+        if (!started) {
+          if (!push(true)) continue;
+          started = true;
+        }
+        value = std::min<uint32_t>(value * 10 + digit, 0xFFFF);
+        values[count - 1] = static_cast<uint16_t>(value);
+        trailing = false;
+        continue;
+      }
+      if (b == ';') {
+        phase = kParam;
+        if (!started) push(true);
+        started = false;
+        trailing = true;
+        continue;
+      }
+    }
+    if (b >= 0x40 && b <= 0x7E) {
+      if (phase == kIgnore) {
+        state_ = State::Ground;
+        return p;
+      }
+      // "1;" ends with an empty parameter.
+      if (trailing && !started) push(true);
+      trailing = false;
+      save();
+      if (dcs) {
+        state_ = State::DcsPassthrough;
+        h.dcs_hook(params_, ints_, ignore_, b);
+      } else {
+        state_ = State::Ground;
+        h.csi_dispatch(params_, ints_, ignore_, b);
+        run_ended = h.take_end_of_run();
+      }
+      return p;
+    }
+    if (ends_string(b)) {
+      save();
+      anywhere(h, b);
+      return p;
+    }
+    if (b < 0x20) {
+      if (!dcs) h.execute(b);
+      continue;
+    }
+    if (phase == kIgnore) continue;
+    if (b <= 0x2F) {
+      collect(b);
+      phase = kIntermediate;
+    } else if (b <= 0x3F) {
+      if (phase == kIntermediate || (b >= 0x3C && phase != kEntry)) {
+        phase = kIgnore;
+        if (dcs) break;  // the string is swallowed elsewhere
+      } else if (b >= 0x3C) {
+        collect(b);  // a private marker
+        phase = kParam;
+      } else {  // ':' (digits and ';' were taken above)
+        phase = kParam;
+        if (!started) {
+          if (!push(true)) continue;
+          started = true;
+        }
+        push(false);
+        trailing = false;
+      }
+    }
+    // DEL and bytes from 0x80 are ignored.
+  }
+  save();
+  return p;
+}
+
+// String bytes are taken in runs up to the next control byte, noting where
+// the ';' separators are on the way. Other controls are dropped from the
+// string.
+const uint8_t* Parser::osc_string(Handler& h, const uint8_t* p, const uint8_t* end) {
+  const uint8_t* run = p;  // the payload's part in the input
+  while (true) {
+    p = find_control(p, end, osc_splits_.size() + 1 < kMaxOscParams);
+    if (p == end) {
+      osc_put_run(view(run, end));
+      return end;
+    }
+    const uint8_t b = *p++;
+    if (b == ';') {
+      osc_splits_.push_back(osc_.size() + static_cast<std::size_t>(p - 1 - run));
+    } else if (b == 0x07 || b == 0x1B) {
+      osc_end(h, b == 0x07, view(run, p - 1));
+      if (b == 0x07) {
+        state_ = State::Ground;
+      } else {
         clear_sequence();
         state_ = State::Escape;
-        if (i < n && data[i] == '[') {  // the usual CSI, one step sooner
-          ++i;
-          state_ = State::CsiEntry;
-        }
-      } else if (b < 0x20) {
-        h.execute(b);
-      } else if (b == 0x7F) {
-        h.print(U'\x7F');
-      } else {
-        h.print(b);
       }
-      continue;
-    }
-
-    if (state_ == State::OscString) {
-      // String bytes are taken in runs, up to the next control byte.
-      std::size_t j = i;
-      while (j + 8 <= n && !any_below_space(load8(data + j))) j += 8;
-      while (j < n && data[j] >= 0x20) ++j;
-      if (j > i) {
-        osc_put_run(std::string_view(bytes.data() + i, j - i));
-        i = j;
-        continue;
-      }
-    } else if (state_ == State::CsiEntry || state_ == State::CsiParam) {
-      // Parameter digits and separators, the bulk of a CSI.
-      const std::size_t j = i + params_.take_digits(data + i, data + n, param_started_, trailing_separator_);
-      if (j > i) {
-        state_ = State::CsiParam;
-        i = j;
-        continue;
-      }
-    } else if (state_ == State::SosPmApcString || state_ == State::DcsIgnore) {
-      while (i < n && data[i] != 0x1B && data[i] != 0x18 && data[i] != 0x1A) ++i;
-      if (i == n) break;
-    }
-
-    const uint8_t b = data[i++];
-    if (b == 0x1B || b == 0x18 || b == 0x1A) {
+      return p;
+    } else if (ends_string(b)) {
+      osc_start();
       anywhere(h, b);
-      continue;
+      return p;
+    } else {
+      osc_put_run(view(run, p - 1));
+      run = p;
     }
+  }
+}
 
+void Parser::escape_byte(Handler& h, uint8_t b) {
+  if (ends_string(b)) return anywhere(h, b);
+  switch (state_) {
+    case State::Escape:
+      if (is_c0_executable(b)) {
+        h.execute(b);
+      } else if (b >= 0x20 && b <= 0x2F) {
+        collect(b);
+        state_ = State::EscapeIntermediate;
+      } else if (b == '[') {
+        state_ = State::CsiEntry;
+      } else if (b == ']') {
+        osc_start();
+        state_ = State::OscString;
+      } else if (b == 'P') {
+        state_ = State::DcsEntry;
+      } else if (b == 'X' || b == '^' || b == '_') {
+        state_ = State::SosPmApcString;
+      } else if (b >= 0x30 && b <= 0x7E) {
+        state_ = State::Ground;
+        h.esc_dispatch(ints_, b);
+      }
+      break;
+    case State::EscapeIntermediate:
+      if (is_c0_executable(b)) {
+        h.execute(b);
+      } else if (b >= 0x20 && b <= 0x2F) {
+        collect(b);
+      } else if (b >= 0x30 && b <= 0x7E) {
+        state_ = State::Ground;
+        h.esc_dispatch(ints_, b);
+      }
+      break;
+    case State::DcsPassthrough:
+      if (b < 0x7F) h.dcs_put(b);
+      break;
+    default:
+      break;
+  }
+}
+
+std::size_t Parser::advance(Handler& h, std::string_view bytes) {
+  const auto* const begin = reinterpret_cast<const uint8_t*>(bytes.data());
+  const uint8_t* const end = begin + bytes.size();
+  const uint8_t* p = begin;
+  while (p < end) {
     switch (state_) {
-      case State::Ground:
+      case State::Ground: {
+        bool run_ended = false;
+        p = ground(h, p, end, run_ended);
+        if (run_ended) return static_cast<std::size_t>(p - begin);
         break;
-      case State::Escape:
-        if (is_c0_executable(b)) {
-          h.execute(b);
-        } else if (b >= 0x20 && b <= 0x2F) {
-          collect(b);
-          state_ = State::EscapeIntermediate;
-        } else if (b == '[') {
-          state_ = State::CsiEntry;
-        } else if (b == ']') {
-          osc_.clear();
-          osc_splits_.clear();
-          osc_overflow_ = false;
-          state_ = State::OscString;
-        } else if (b == 'P') {
-          state_ = State::DcsEntry;
-        } else if (b == 'X' || b == '^' || b == '_') {
-          state_ = State::SosPmApcString;
-        } else if (b >= 0x30 && b <= 0x7E) {
-          state_ = State::Ground;
-          h.esc_dispatch(ints_, b);
-        }
-        break;
-      case State::EscapeIntermediate:
-        if (is_c0_executable(b)) {
-          h.execute(b);
-        } else if (b >= 0x20 && b <= 0x2F) {
-          collect(b);
-        } else if (b >= 0x30 && b <= 0x7E) {
-          state_ = State::Ground;
-          h.esc_dispatch(ints_, b);
-        }
-        break;
+      }
       case State::CsiEntry:
       case State::CsiParam:
       case State::CsiIntermediate:
-        if (is_c0_executable(b)) {
-          h.execute(b);
-        } else if (b >= 0x40 && b <= 0x7E) {
-          finish_params();
-          state_ = State::Ground;
-          h.csi_dispatch(params_, ints_, ignore_, b);
-          if (h.end_run()) return i;
-        } else {
-          sequence_byte(b, State::CsiEntry, State::CsiParam, State::CsiIntermediate, State::CsiIgnore);
-        }
-        break;
       case State::CsiIgnore:
-        if (is_c0_executable(b)) {
-          h.execute(b);
-        } else if (b >= 0x40 && b <= 0x7E) {
-          state_ = State::Ground;
-        }
-        break;
       case State::DcsEntry:
       case State::DcsParam:
-      case State::DcsIntermediate:
-        if (b >= 0x40 && b <= 0x7E) {
-          finish_params();
-          state_ = State::DcsPassthrough;
-          h.dcs_hook(params_, ints_, ignore_, b);
-        } else {
-          sequence_byte(b, State::DcsEntry, State::DcsParam, State::DcsIntermediate, State::DcsIgnore);
-        }
+      case State::DcsIntermediate: {
+        bool run_ended = false;
+        p = sequence(h, p, end, run_ended);
+        if (run_ended) return static_cast<std::size_t>(p - begin);
         break;
-      case State::DcsPassthrough:
-        if (b < 0x7F) h.dcs_put(b);
+      }
+      case State::OscString:
+        p = osc_string(h, p, end);
         break;
       case State::DcsIgnore:
       case State::SosPmApcString:
+        p = std::find_if(p, end, ends_string);
+        if (p != end) anywhere(h, *p++);
         break;
-      case State::OscString:
-        if (b == 0x07) {
-          osc_end(h, true);
-          state_ = State::Ground;
-        }
+      case State::Escape:
+      case State::EscapeIntermediate:
+      case State::DcsPassthrough:
+        escape_byte(h, *p++);
         break;
     }
   }
-  return n;
+  return bytes.size();
 }
 
 }  // namespace tivask::terminal::vt

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tivask_terminal/vt/params.h"
@@ -36,8 +37,16 @@ class Handler {
   virtual void dcs_hook(const Params& params, const Intermediates& ints, bool ignore, uint8_t final) = 0;
   virtual void dcs_put(uint8_t byte) = 0;
   virtual void dcs_unhook() = 0;
-  // Asked after each CSI dispatch: true ends the current run right there.
-  virtual bool end_run() { return false; }
+
+  // Read after each CSI dispatch: true ends the current run right there.
+  bool take_end_of_run() { return std::exchange(end_of_run_, false); }
+
+ protected:
+  // Called by csi_dispatch to end the current run after this sequence.
+  void end_run_here() { end_of_run_ = true; }
+
+ private:
+  bool end_of_run_ = false;
 };
 
 class Parser {
@@ -50,6 +59,7 @@ class Parser {
   bool in_ground() const { return state_ == State::Ground && utf8_len_ == 0; }
 
  private:
+  // CSI and DCS states run Entry, Param, Intermediate, Ignore in this order.
   enum class State : uint8_t {
     Ground,
     Escape,
@@ -61,24 +71,26 @@ class Parser {
     DcsEntry,
     DcsParam,
     DcsIntermediate,
-    DcsPassthrough,
     DcsIgnore,
+    DcsPassthrough,
     OscString,
     SosPmApcString,
   };
 
+  const uint8_t* ground(Handler& h, const uint8_t* p, const uint8_t* end, bool& run_ended);
+  const uint8_t* simple_csi(Handler& h, const uint8_t* p, const uint8_t* end, bool& run_ended);
+  const uint8_t* sequence(Handler& h, const uint8_t* p, const uint8_t* end, bool& run_ended);
+  const uint8_t* osc_string(Handler& h, const uint8_t* p, const uint8_t* end);
+  void escape_byte(Handler& h, uint8_t b);
   void clear_sequence();
   void collect(uint8_t byte);
-  void param_byte(uint8_t byte);
-  void finish_params();
-  void sequence_byte(uint8_t b, State entry, State param, State intermediate, State ignore);
   void anywhere(Handler& h, uint8_t byte);
   void ground_utf8(Handler& h, uint8_t byte);
   void flush_invalid_utf8(Handler& h);
   void emit_char(Handler& h, char32_t c);
+  void osc_start();
   void osc_put_run(std::string_view run);
-  void osc_end(Handler& h, bool bel);
-  void string_terminated(Handler& h);
+  void osc_end(Handler& h, bool bel, std::string_view pending);
 
   State state_ = State::Ground;
   Params params_;
@@ -89,6 +101,8 @@ class Parser {
 
   std::string osc_;
   std::vector<std::size_t> osc_splits_;
+  // The pieces handed to osc_dispatch, kept to reuse their storage.
+  std::vector<std::string_view> osc_params_;
   bool osc_overflow_ = false;
 
   uint8_t utf8_buf_[4] = {};

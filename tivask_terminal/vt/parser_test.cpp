@@ -121,6 +121,40 @@ TEST(Parser, OversizedOscIsDroppedAndParsingRecovers) {
   EXPECT_EQ(r.text, "ok");
 }
 
+TEST(Parser, AWholeOversizedOscInOneCallIsDroppedToo) {
+  Parser parser;
+  Recorder r;
+  parser.advance(r, "\x1b]2;" + std::string(kMaxOscBytes, 'A') + "\x07ok");
+  EXPECT_TRUE(r.log.empty());
+  EXPECT_EQ(r.text, "ok");
+}
+
+// Whole sequences take shortcuts (a CSI of digits read at once, an OSC handed
+// over from the input); cut anywhere, they go through the state machine.
+// Both ways must give the same calls.
+TEST(Parser, CuttingTheInputAnywhereGivesTheSameCalls) {
+  const std::string tail(48, '.');
+  const std::string inputs[] = {
+      "\x1b[12;34H\x1b[38;5;200mtext\x1b[0m" + tail,
+      "\x1b[1;48;2;255;128;0m\x1b[;7;m\x1b[m\x1b[123456789m\x1b[1234567890123;1H" + tail,
+      "\x1b[3:4m\x1b[?25h\x1b[2 q\x1b[1\n2H" + tail,
+      "\x1b]0;a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q\x07\x1b]2;x\ny\x1b\\\x1b]8;;u\x18z" + tail,
+  };
+  for (const std::string& input : inputs) {
+    Parser whole_parser;
+    Recorder whole;
+    whole_parser.advance(whole, input);
+    for (std::size_t cut = 1; cut < input.size(); ++cut) {
+      Parser parser;
+      Recorder r;
+      parser.advance(r, std::string_view(input).substr(0, cut));
+      parser.advance(r, std::string_view(input).substr(cut));
+      EXPECT_EQ(r.log, whole.log) << "cut at " << cut;
+      EXPECT_EQ(r.text, whole.text) << "cut at " << cut;
+    }
+  }
+}
+
 TEST(Parser, DcsIsHookedAndStringsAreSwallowed) {
   Parser parser;
   Recorder r;
@@ -170,7 +204,10 @@ TEST(Parser, AsciiRunsArriveWhole) {
 
 class StopAfterCsi : public Recorder {
  public:
-  bool end_run() override { return true; }
+  void csi_dispatch(const Params& p, const Intermediates& ints, bool ignore, uint8_t final) override {
+    Recorder::csi_dispatch(p, ints, ignore, final);
+    end_run_here();
+  }
 };
 
 TEST(Parser, HandlerCanEndARunAfterACsi) {
