@@ -129,6 +129,14 @@ void log_unhandled(const Attr& attr) { log::debug(log_target::kTerm, "Term got u
   if (!apply_attribute(templ, attr)) [[unlikely]] log_unhandled(attr);
 }
 
+// A foreground or background colour, the bulk of SGR traffic, set as the
+// attribute would be without building one: an Attr on the stack reloaded
+// whole stalls on store forwarding.
+[[gnu::always_inline]] inline void set_color_on(Cell& templ, Color Cell::*slot, Color color, bool trace) {
+  if (trace) [[unlikely]] log_setting(Attr{slot == &Cell::fg ? Attr::Kind::Foreground : Attr::Kind::Background, color});
+  templ.*slot = color;
+}
+
 }  // namespace
 
 void TermDispatch::sgr(const vt::Params& p) {
@@ -169,22 +177,22 @@ void TermDispatch::sgr(const vt::Params& p) {
       case 28: set_attribute_on(templ, Attr{K::CancelHidden}, trace); break;
       case 29: set_attribute_on(templ, Attr{K::CancelStrike}, trace); break;
       case 38:
-        if (auto color = extended_color(p, i)) set_attribute_on(templ, Attr{K::Foreground, color}, trace);
+        if (auto color = extended_color(p, i)) set_color_on(templ, &Cell::fg, *color, trace);
         break;
       case 48:
-        if (auto color = extended_color(p, i)) set_attribute_on(templ, Attr{K::Background, color}, trace);
+        if (auto color = extended_color(p, i)) set_color_on(templ, &Cell::bg, *color, trace);
         break;
       case 58:
         if (auto color = extended_color(p, i)) set_attribute_on(templ, Attr{K::UnderlineColor, color}, trace);
         break;
-      case 39: set_attribute_on(templ, Attr{K::Foreground, Color::Named(named_color::Foreground)}, trace); break;
-      case 49: set_attribute_on(templ, Attr{K::Background, Color::Named(named_color::Background)}, trace); break;
+      case 39: set_color_on(templ, &Cell::fg, Color::Named(named_color::Foreground), trace); break;
+      case 49: set_color_on(templ, &Cell::bg, Color::Named(named_color::Background), trace); break;
       case 59: set_attribute_on(templ, Attr{K::UnderlineColor, std::nullopt}, trace); break;
       default:
-        if (v >= 30 && v <= 37) set_attribute_on(templ, Attr{K::Foreground, Color::Named(static_cast<uint16_t>(v - 30))}, trace);
-        else if (v >= 40 && v <= 47) set_attribute_on(templ, Attr{K::Background, Color::Named(static_cast<uint16_t>(v - 40))}, trace);
-        else if (v >= 90 && v <= 97) set_attribute_on(templ, Attr{K::Foreground, Color::Named(static_cast<uint16_t>(v - 90 + 8))}, trace);
-        else if (v >= 100 && v <= 107) set_attribute_on(templ, Attr{K::Background, Color::Named(static_cast<uint16_t>(v - 100 + 8))}, trace);
+        if (v >= 30 && v <= 37) set_color_on(templ, &Cell::fg, Color::Named(static_cast<uint16_t>(v - 30)), trace);
+        else if (v >= 40 && v <= 47) set_color_on(templ, &Cell::bg, Color::Named(static_cast<uint16_t>(v - 40)), trace);
+        else if (v >= 90 && v <= 97) set_color_on(templ, &Cell::fg, Color::Named(static_cast<uint16_t>(v - 90 + 8)), trace);
+        else if (v >= 100 && v <= 107) set_color_on(templ, &Cell::bg, Color::Named(static_cast<uint16_t>(v - 100 + 8)), trace);
         break;
     }
   }
