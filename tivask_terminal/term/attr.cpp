@@ -141,11 +141,13 @@ void log_unhandled(const Attr& attr) { log::debug(log_target::kTerm, "Term got u
 
 void TermDispatch::sgr(const vt::Params& p) {
   using K = Attr::Kind;
-  if (p.empty()) return term_.set_attribute(Attr{K::Reset});
   // Straight into the cursor template, with the log level read once. Each
   // case names its attribute, so applying it (inlined) folds to a few stores.
   Cell& templ = term_.grid().cursor.templ;
   const bool trace = log::enabled(LogLevel::trace);
+  // A lone reset, as "CSI m" or "CSI 0 m", closes most styled runs.
+  if (p.size() <= 1 && p.first(0) == 0)
+    return set_attribute_on(templ, Attr{K::Reset}, trace);
   for (std::size_t i = 0; i < p.size(); ++i) {
     const auto values = p[i];
     const uint16_t v = values[0];

@@ -256,9 +256,10 @@ void Parser::anywhere(Handler& h, uint8_t byte) {
 [[gnu::always_inline]] inline const uint8_t* Parser::simple_csi(Handler& h, const uint8_t* p, const uint8_t* end, bool& run_ended) {
 #if TIVASK_VT_SSE2
   if (end - p < 40) return nullptr;  // room to read digits eight at a time
-  // Digits and separators of the first 32 bytes, one bit each.
+  // Digits and separators of the first 32 bytes, one bit each; the second
+  // 16 only when the first are all taken (most sequences are shorter).
   uint64_t semicolons = 0, taken = 0;
-  for (int half = 0; half < 2; ++half) {
+  for (int half = 0; half < 2 && taken == (uint64_t{1} << (16 * half)) - 1; ++half) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * half));
     const __m128i semicolon = _mm_cmpeq_epi8(x, _mm_set1_epi8(';'));
     const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(x, _mm_set1_epi8('9' + 1)));
