@@ -330,17 +330,23 @@ const uint8_t* Parser::ground(Handler& h, const uint8_t* p, const uint8_t* end, 
     }
     flush_invalid_utf8(h);
     if (b == 0x1B) {
-      if (p < end && *p == '[') {  // the usual CSI, one step sooner
-        if (const uint8_t* after = simple_csi(h, p + 1, end, run_ended)) {
-          p = after;
-          if (run_ended) return p;
-          continue;
+      // The usual CSI, one step sooner, and so the CSIs that follow it
+      // directly. `p` stays just past an ESC while `escaped` holds.
+      bool escaped = true;
+      while (escaped && p < end && *p == '[') {
+        const uint8_t* after = simple_csi(h, p + 1, end, run_ended);
+        if (!after) {
+          ++p;
+          clear_sequence();
+          state_ = State::CsiEntry;
+          return p;
         }
-        ++p;
-        clear_sequence();
-        state_ = State::CsiEntry;
-        return p;
+        p = after;
+        if (run_ended) return p;
+        escaped = p < end && *p == 0x1B;
+        if (escaped) ++p;
       }
+      if (!escaped) continue;
       clear_sequence();
       state_ = State::Escape;
       return p;

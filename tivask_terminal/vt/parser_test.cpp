@@ -138,8 +138,10 @@ TEST(Parser, CuttingTheInputAnywhereGivesTheSameCalls) {
       "\x1b[12;34H\x1b[38;5;200mtext\x1b[0m" + tail,
       "\x1b[1;48;2;255;128;0m\x1b[;7;m\x1b[m\x1b[123456789m\x1b[1234567890123;1H" + tail,
       "\x1b[3:4m\x1b[?25h\x1b[2 q\x1b[1\n2H" + tail,
-      // Parameters past the first 16 bytes, separators among them.
-      "\x1b[1;38;2;10;20;30;48;5;100m\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13m" + tail,
+      // Parameters past the first 16 bytes, separators among them; other
+      // sequences right after a CSI.
+      "\x1b[1;38;2;10;20;30;48;5;100m\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13m\x1b(0\x1b[2m\x1b]2;t\x07\x1b[3m\x1b[?5hx" +
+          tail,
       "\x1b]0;a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q\x07\x1b]2;x\ny\x1b\\\x1b]8;;u\x18z" + tail,
   };
   for (const std::string& input : inputs) {
