@@ -89,6 +89,17 @@ void TermDispatch::unhandled_csi(const vt::Params& params, const vt::Intermediat
 }
 
 void TermDispatch::csi_dispatch(const vt::Params& p, const vt::Intermediates& ints, bool ignore, uint8_t final) {
+  // SGR and cursor position make up most styled output: they go straight
+  // out, without the setup of the rest.
+  if (!ignore && ints.empty()) {
+    if (final == 'm') return sgr(p);
+    if (final == 'H' || final == 'f')
+      return term_.goto_pos(Line(static_cast<int32_t>(arg(p, 0, 1) - 1)), Column(static_cast<uint32_t>(arg(p, 1, 1) - 1)));
+  }
+  csi_dispatch_rest(p, ints, ignore, final);
+}
+
+void TermDispatch::csi_dispatch_rest(const vt::Params& p, const vt::Intermediates& ints, bool ignore, uint8_t final) {
   if (ignore) return unhandled_csi(p, ints, final);
   auto unhandled = [&] { unhandled_csi(p, ints, final); };
   Term& t = term_;
@@ -107,9 +118,6 @@ void TermDispatch::csi_dispatch(const vt::Params& p, const vt::Intermediates& in
       case 'F': return t.move_up_and_cr(arg(p, 0, 1));
       case 'G':
       case '`': return t.goto_column(Column(static_cast<uint32_t>(arg(p, 0, 1) - 1)));
-      case 'H':
-      case 'f':
-        return t.goto_pos(Line(static_cast<int32_t>(arg(p, 0, 1) - 1)), Column(static_cast<uint32_t>(arg(p, 1, 1) - 1)));
       case 'I': return t.move_forward_tabs(arg(p, 0, 1));
       case 'J': {
         static constexpr ClearMode kModes[] = {ClearMode::Below, ClearMode::Above, ClearMode::All, ClearMode::Saved};
@@ -151,7 +159,6 @@ void TermDispatch::csi_dispatch(const vt::Params& p, const vt::Intermediates& in
       case 'l':
         for (std::size_t i = 0; i < p.size(); ++i) t.unset_mode(p.first(i));
         return;
-      case 'm': return sgr(p);
       case 'n': return t.report_device_status(p.first(0));
       case 'r': {
         const std::size_t top = arg(p, 0, 1);

@@ -25,6 +25,9 @@ class TermDispatch final : public vt::Handler {
 
  private:
   void sgr(const vt::Params& params);
+  // Every CSI but the commonest, which csi_dispatch sends on itself.
+  [[gnu::noinline]] void csi_dispatch_rest(const vt::Params& params, const vt::Intermediates& ints, bool ignore,
+                                           uint8_t final);
   void unhandled_csi(const vt::Params& params, const vt::Intermediates& ints, uint8_t final);
 
   Term& term_;
