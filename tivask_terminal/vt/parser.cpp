@@ -117,7 +117,7 @@ uint32_t digits_value(const uint8_t* p, unsigned n) {
   if (n <= 4) {
     uint32_t x;
     std::memcpy(&x, p, 4);
-    x = (x << ((8 * (4 - n)) & 31)) & (0u - static_cast<uint32_t>(n != 0));
+    x = static_cast<uint32_t>(uint64_t{x} << (8 * (4 - n)));  // none at all shift every byte out
     x = ((x & 0x0F0F0F0Fu) * 2561) >> 8;
     return ((x & 0x00FF00FFu) * 6553601) >> 16;
   }
