@@ -190,6 +190,7 @@ class Term {
   // Character printing.
   void input(char32_t c);
   void input_ascii(std::string_view run);
+  void input_run(std::u32string_view run);
 
   // Cursor motion.
   void goto_pos(Line line, Column column);
@@ -326,6 +327,8 @@ class Term {
   // `col` of the cursor's row, breaking up a double-width pair it lands on.
   void put_cell(Row& row, std::size_t col, char32_t c, CellFlags flags);
   void split_wide_pair_at(std::size_t col);
+  void input_non_ascii(char32_t c);
+  void place_char(char32_t c, int width);
   void push_zero_width(Cell& cell, char32_t c);
   bool try_join_cluster(char32_t c, int width);
   // Joins `c` to the cluster in column `col` of the cursor's row.

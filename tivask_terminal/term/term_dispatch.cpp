@@ -31,6 +31,11 @@ void TermDispatch::print_ascii(std::string_view run) {
   processor_.note_printed(static_cast<unsigned char>(run.back()));
 }
 
+void TermDispatch::print_run(std::u32string_view run) {
+  term_.input_run(run);
+  processor_.note_printed(run.back());
+}
+
 void TermDispatch::execute(uint8_t byte) {
   switch (byte) {
     case 0x07:

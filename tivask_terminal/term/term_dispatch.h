@@ -15,6 +15,7 @@ class TermDispatch final : public vt::Handler {
 
   void print(char32_t c) override;
   void print_ascii(std::string_view run) override;
+  void print_run(std::u32string_view run) override;
   void execute(uint8_t byte) override;
   void esc_dispatch(const vt::Intermediates& ints, uint8_t final) override;
   void csi_dispatch(const vt::Params& params, const vt::Intermediates& ints, bool ignore, uint8_t final) override;

@@ -170,12 +170,8 @@ void Term::input_ascii(std::string_view run) {
   }
 }
 
-void Term::input(char32_t c) {
-  if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return;
-  const int w = c < 0x7F ? 1 : char_width(c);
-  if (c >= 0xA0 && (c > 0xFFFF || join_state_ || w == 0)) {
-    if (try_join_cluster(c, w)) return;
-  }
+// A printable character of width `w` that joins no cluster.
+[[gnu::always_inline]] inline void Term::place_char(char32_t c, int w) {
   discard_continuation();
   Cursor& cur = grid_.cursor;
   const std::size_t cols = columns();
@@ -227,6 +223,31 @@ void Term::input(char32_t c) {
     cur.pending_wrap = true;
   }
   note_last_printed();
+}
+
+// A character from U+00A0 on: it may join the cluster before it.
+[[gnu::always_inline]] inline void Term::input_non_ascii(char32_t c) {
+  const int w = char_width(c);
+  if ((c > 0xFFFF || join_state_ || w == 0) && try_join_cluster(c, w)) return;
+  place_char(c, w);
+}
+
+void Term::input(char32_t c) {
+  if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return;
+  if (c < 0x7F) return place_char(c, 1);
+  input_non_ascii(c);
+}
+
+// One call for a run of characters, the parser's hand-off of text beyond
+// ASCII: the checks of input() inline into one loop.
+void Term::input_run(std::u32string_view run) {
+  for (char32_t c : run) {
+    if (c < 0xA0) {
+      input(c);
+    } else {
+      input_non_ascii(c);
+    }
+  }
 }
 
 bool Term::try_join_cluster(char32_t ch, int w) {

@@ -137,6 +137,30 @@ TEST(TermInput, WideCharactersAndClustersAtTheEdges) {
   }
 }
 
+// Whole characters beyond ASCII reach the terminal in runs; byte by byte they
+// arrive one at a time. The screen must not tell the two apart.
+TEST(TermInput, RunsBeyondAsciiPrintAsCharactersOneByOne) {
+  const std::string_view inputs[] = {
+      "\xe4\xb8\xad\xe6\x96\x87\xce\xb1\xce\xb2\xce\xb3\xe2\x94\x80\xe2\x94\x82\xe4\xb8\xad\xe6\x96\x87x",  // past the line end
+      "\xe4\xb8\xad\xe4\xb8\xad\xe4\xb8\xad\r\xce\xb1\xce\xb2\xce\xb3\xe6\x96\x87",  // over wide halves
+      "\x1b[1;9H\xce\xb1\xe4\xb8\xad\xce\xb2",                         // wide at the last column
+      "abcdefgh\x1b[1;2H\x1b[4h\xce\xb1\xe4\xb8\xad\xce\xb2\xe2\x94\x80",        // insert mode
+      "\x1b[?7l\x1b[1;8H\xce\xb1\xe4\xb8\xad\xe6\x96\x87\xce\xb2",          // no autowrap
+      "\xce\xb1\xcc\x81\xe4\xb8\xad\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd\xce\xb2\xe2\x9d\xa4\xef\xb8\x8f\xce\xb3",  // joins inside a run
+      "\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7\xe4\xb8\xad\xf0\x9f\x87\xa9\xf0\x9f\x87\xaa\xce\xb1",
+  };
+  for (std::string_view input : inputs) {
+    SCOPED_TRACE(::testing::PrintToString(input));
+    TermHarness whole(10, 3), bytes(10, 3);
+    whole.feed(input);
+    for (char ch : input) bytes.feed(std::string_view(&ch, 1));
+    EXPECT_EQ(whole.screen(), bytes.screen());
+    for (int32_t line = 0; line < 3; ++line) EXPECT_EQ(halves(whole, line), halves(bytes, line)) << "row " << line;
+    EXPECT_EQ(whole.cursor(), bytes.cursor());
+    EXPECT_EQ(whole.term.grid().cursor.pending_wrap, bytes.term.grid().cursor.pending_wrap);
+  }
+}
+
 TEST(TermInput, CombiningRecordsAreSharedPerLinkAndSequence) {
   TermHarness h;
   h.feed("e\xcc\x81\x1b]8;;http://a\x1b\\e\xcc\x81\x1b]8;;\x1b\\e\xcc\x81"

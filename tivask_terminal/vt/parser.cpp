@@ -37,6 +37,18 @@ bool utf8_continues(const uint8_t* buf, uint8_t len, uint8_t b) {
   return b >= 0x80 && b <= 0xBF;
 }
 
+// The character whose lead byte `b` is followed by `p`, when it lies whole
+// before `end`: its bytes after the lead, 0 otherwise.
+[[gnu::always_inline]] inline uint8_t decode_whole(uint8_t b, const uint8_t* p, const uint8_t* end, char32_t& c) {
+  const uint8_t need = utf8_needed(b);
+  if (need == 0 || end - p < need || !utf8_continues(&b, 1, p[0]) || (need >= 2 && (p[1] & 0xC0) != 0x80) ||
+      (need >= 3 && (p[2] & 0xC0) != 0x80))
+    return 0;
+  c = b & (0x3F >> need);
+  for (uint8_t k = 0; k < need; ++k) c = (c << 6) | (p[k] & 0x3F);
+  return need;
+}
+
 // Printable runs and string payloads are long: they are scanned sixteen or
 // more bytes at a time where SSE2 is there, eight otherwise.
 uint64_t load8(const uint8_t* p) {
@@ -128,6 +140,9 @@ uint32_t digits_value(const uint8_t* p, unsigned n) {
   return static_cast<uint32_t>(std::min<uint64_t>(x, 0xFFFF));
 }
 #endif
+
+// Characters handed over in one print_run at most.
+constexpr std::size_t kRunChars = 64;
 
 bool ends_string(uint8_t b) { return b == 0x1B || b == 0x18 || b == 0x1A; }
 
@@ -314,18 +329,29 @@ const uint8_t* Parser::ground(Handler& h, const uint8_t* p, const uint8_t* end, 
     }
     const uint8_t b = *p++;
     if (b >= 0x80) {
-      // A whole character in this chunk decodes at once; anything else
-      // goes through the byte-wise decoder.
-      const uint8_t need = utf8_len_ == 0 ? utf8_needed(b) : 0;
-      if (need > 0 && end - p >= need && utf8_continues(&b, 1, p[0]) && (need < 2 || (p[1] & 0xC0) == 0x80) &&
-          (need < 3 || (p[2] & 0xC0) == 0x80)) {
-        char32_t c = b & (0x3F >> need);
-        for (uint8_t k = 0; k < need; ++k) c = (c << 6) | (p[k] & 0x3F);
-        p += need;
-        emit_char(h, c);
+      // Whole characters in this chunk decode at once and go over in runs;
+      // anything else goes through the byte-wise decoder.
+      char32_t c;
+      const uint8_t need = utf8_len_ == 0 ? decode_whole(b, p, end, c) : 0;
+      if (need == 0) {
+        ground_utf8(h, b);
         continue;
       }
-      ground_utf8(h, b);
+      p += need;
+      if (c <= 0x9F) {
+        h.execute(static_cast<uint8_t>(c));
+        continue;
+      }
+      char32_t run[kRunChars];
+      std::size_t n = 0;
+      run[n++] = c;
+      while (n < kRunChars && p < end && *p >= 0xC2) {
+        const uint8_t more = decode_whole(*p, p + 1, end, c);
+        if (more == 0 || c <= 0x9F) break;
+        p += more + 1;
+        run[n++] = c;
+      }
+      h.print_run({run, n});
       continue;
     }
     flush_invalid_utf8(h);

@@ -2,7 +2,7 @@
 // A DEC/ECMA-48 (VT500-style) escape-sequence state machine with UTF-8 text
 // decoding. It only recognises sequences and hands them to a Handler; what they
 // mean is the handler's business. Runs of printable ASCII are handed over in
-// one call, the hot path of ordinary output.
+// one call, the hot path of ordinary output; so are runs of other characters.
 
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +27,11 @@ class Handler {
   // A run of bytes 0x20..0x7E.
   virtual void print_ascii(std::string_view run) {
     for (char ch : run) print(static_cast<char32_t>(static_cast<unsigned char>(ch)));
+  }
+  // A run of decoded characters from U+00A0 on, none of them a replacement
+  // for a malformed byte.
+  virtual void print_run(std::u32string_view run) {
+    for (char32_t c : run) print(c);
   }
   virtual void execute(uint8_t byte) = 0;
   virtual void esc_dispatch(const Intermediates& ints, uint8_t final) = 0;

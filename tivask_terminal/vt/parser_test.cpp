@@ -129,6 +129,18 @@ TEST(Parser, AWholeOversizedOscInOneCallIsDroppedToo) {
   EXPECT_EQ(r.text, "ok");
 }
 
+// Feeds `input` cut in two at `cut` to a fresh parser and recorder; the
+// calls must be those of `expected`.
+template <class R = Recorder>
+void expect_same_calls_cut_at(std::string_view input, std::size_t cut, const Recorder& expected) {
+  Parser parser;
+  R r;
+  parser.advance(r, input.substr(0, cut));
+  parser.advance(r, input.substr(cut));
+  EXPECT_EQ(r.log, expected.log) << "cut at " << cut;
+  EXPECT_EQ(r.text, expected.text) << "cut at " << cut;
+}
+
 // Whole sequences take shortcuts (a CSI of digits read at once, an OSC handed
 // over from the input); cut anywhere, they go through the state machine.
 // Both ways must give the same calls.
@@ -148,14 +160,7 @@ TEST(Parser, CuttingTheInputAnywhereGivesTheSameCalls) {
     Parser whole_parser;
     Recorder whole;
     whole_parser.advance(whole, input);
-    for (std::size_t cut = 1; cut < input.size(); ++cut) {
-      Parser parser;
-      Recorder r;
-      parser.advance(r, std::string_view(input).substr(0, cut));
-      parser.advance(r, std::string_view(input).substr(cut));
-      EXPECT_EQ(r.log, whole.log) << "cut at " << cut;
-      EXPECT_EQ(r.text, whole.text) << "cut at " << cut;
-    }
+    for (std::size_t cut = 1; cut < input.size(); ++cut) expect_same_calls_cut_at(input, cut, whole);
   }
 }
 
@@ -188,6 +193,46 @@ TEST(Parser, Utf8IsDecodedAcrossChunksAndInvalidBytesBecomeReplacement) {
     for (auto chunk : c.chunks) parser.advance(r, chunk);
     EXPECT_EQ(r.text, c.expected);
   }
+}
+
+// Takes runs beyond ASCII whole, recording them as print() would.
+class RunRecorder : public Recorder {
+ public:
+  void print_run(std::u32string_view run) override {
+    for (char32_t c : run) {
+      EXPECT_GE(c, U'\u00A0');
+      print(c);
+    }
+    ++runs;
+  }
+  int runs = 0;
+};
+
+// Runs of characters beyond ASCII go over in one call, cut anywhere or not;
+// they must give the characters that print() alone gives.
+TEST(Parser, RunsBeyondAsciiGiveTheSameCharactersCutAnywhere) {
+  const std::string inputs[] = {
+      "\xe4\xb8\xad\xe6\x96\x87 e\xcc\x81 \xf0\x9f\x98\x80 \xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd\r\n"
+      "\xf0\x9f\x87\xa9\xf0\x9f\x87\xaa\xce\xb1\xce\xb2\xce\xb3\xe2\x94\x80\xe2\x94\x82x",
+      // A C1 control, malformed bytes and an escape inside runs.
+      "\xce\xb1\xc2\x9b\xce\xb2\xff\xce\xb3\xe4\xb8\xce\xb4\xed\xa0\x80\xce\xb5\x1b[1m\xce\xb6\xc2\xa0z",
+      std::string(100, '\xce') + "\xb1",
+      [] {  // longer than one hand-off
+        std::string s;
+        for (int i = 0; i < 100; ++i) s += "\xce\xb1\xe4\xb8\xad";
+        return s;
+      }(),
+  };
+  for (const std::string& input : inputs) {
+    Parser reference_parser;
+    Recorder reference;  // print() only
+    for (char ch : input) reference_parser.advance(reference, std::string_view(&ch, 1));
+    for (std::size_t cut = 0; cut <= input.size(); ++cut) expect_same_calls_cut_at<RunRecorder>(input, cut, reference);
+  }
+  Parser parser;
+  RunRecorder r;
+  parser.advance(r, "\xce\xb1\xce\xb2\xce\xb3 \xe2\x94\x80\xe2\x94\x82");
+  EXPECT_EQ(r.runs, 2);
 }
 
 TEST(Parser, C1CodePointsAreExecutedNotPrinted) {
