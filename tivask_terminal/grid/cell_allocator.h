@@ -26,7 +26,7 @@ struct CellAllocator {
   void deallocate(T* p, std::size_t n) {
     const std::size_t bytes = n * sizeof(T);
     if (cell_pool::serves(bytes)) return cell_pool::release(p, bytes);
-    ::operator delete(p, bytes);
+    ::operator delete(p);
   }
 
   friend bool operator==(const CellAllocator&, const CellAllocator&) { return true; }
