@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "base/panic.h"
+#include "base/quoted_text.h"
 #include "tivask_app/cli/parser.h"
 #include "tivask_app/main/boot_trace.h"
 #include "tivask_app/main/command_tree.h"
@@ -73,22 +74,7 @@ int dispatch(CliCommand command, const EntryServices& services) {
 
 }  // namespace
 
-std::string failure_debug_text(const Error& error) {
-  std::string out = "\"";
-  for (const char c : error.message) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) out += fmt::format("\\u{{{:x}}}", c);
-        else out += c;
-    }
-  }
-  return out + "\"";
-}
+std::string failure_debug_text(const Error& error) { return quoted_text(error.message); }
 
 EntryServices default_entry_services() {
   EntryServices s;
