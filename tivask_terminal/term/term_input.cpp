@@ -165,8 +165,7 @@ void Term::input_ascii(std::string_view run) {
       cur.point.column = Column(static_cast<uint32_t>(cols - 1));
       cur.pending_wrap = true;
     }
-    // Built in place: copying a whole temporary here stalls on store forwarding.
-    last_printed_.emplace(cur.point.column, cur.point.line, cur.pending_wrap);
+    note_last_printed();
   }
 }
 
