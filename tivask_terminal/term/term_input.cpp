@@ -238,15 +238,74 @@ void Term::input(char32_t c) {
 }
 
 // One call for a run of characters, the parser's hand-off of text beyond
-// ASCII: the checks of input() inline into one loop.
+// ASCII with the short ASCII stretches between: characters that start a cell
+// of their own go in batches, the others one by one.
 void Term::input_run(std::u32string_view run) {
-  for (char32_t c : run) {
+  while (!run.empty()) {
+    run.remove_prefix(place_run(run));
+    if (run.empty()) return;
+    const char32_t c = run.front();
+    run.remove_prefix(1);
     if (c < 0xA0) {
       input(c);
     } else {
       input_non_ascii(c);
     }
   }
+}
+
+// Places the leading characters of `run` that place_char() would place
+// without joining, wrapping, inserting or splitting a double-width pair, in
+// one loop that keeps the row and column at hand. Returns how many.
+std::size_t Term::place_run(std::u32string_view run) {
+  Cursor& cur = grid_.cursor;
+  if (cur.pending_wrap || join_state_ || any(mode_, TermMode::INSERT)) return 0;
+  const std::size_t cols = columns();
+  const bool dec_graphics = cur.charsets[active_charset_] == Charset::DecSpecialGraphics;
+  Row& row = grid_.row(cur.point.line);
+  Cell* const cells = row.cells().data();
+  const Cell& t = cur.templ;
+  const CellPen narrow(t.fg, t.bg, t.flags);
+  const CellPen wide(t.fg, t.bg, t.flags | CellFlags::WIDE_CHAR);
+  const CellPen spacer(t.fg, t.bg, (t.flags & ~kWideHalves) | CellFlags::WIDE_SPACER);
+  std::size_t col = cur.point.column.value;
+  char32_t previous = 0;
+  std::size_t i = 0;
+  for (; i < run.size(); ++i) {
+    char32_t c = run[i];
+    int w = 1;
+    if (c < 0x7F) {
+      if (c < 0x20) break;
+      if (dec_graphics) c = map_charset(c);
+    } else {
+      if (c < 0xA0) break;
+      w = char_width(c);
+      if (w == 0) break;
+      // An emoji beyond the first plane may join the emoji before it; the
+      // first of the batch may join whatever was printed last.
+      if (c > 0xFFFF && is_emoji(c) && (i == 0 || is_emoji(previous))) break;
+    }
+    const std::size_t wu = static_cast<std::size_t>(w);
+    if (col + wu >= cols) break;
+    Cell* cell = cells + col;
+    if (any(cell[0].flags, kWideHalves) || (w == 2 && any(cell[1].flags, kWideHalves))) break;
+    if (w == 1) {
+      cell[0].write(narrow, c);
+      cell[0].extra = t.extra;
+    } else {
+      cell[0].write(wide, c);
+      cell[0].extra = t.extra;
+      cell[1].write(spacer, U' ');
+      cell[1].extra = t.extra;
+    }
+    col += wu;
+    previous = c;
+  }
+  if (i == 0) return 0;
+  row.raise_occ(col);
+  cur.point.column = Column(static_cast<uint32_t>(col));
+  note_last_printed();
+  return i;
 }
 
 bool Term::try_join_cluster(char32_t ch, int w) {

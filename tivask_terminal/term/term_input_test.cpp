@@ -1,5 +1,8 @@
 // Printing: widths, grapheme joining, DEC graphics, insert mode and wrapping.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <random>
 
 #include "tivask_terminal/term/term_test_helpers.h"
 
@@ -139,6 +142,38 @@ TEST(TermInput, WideCharactersAndClustersAtTheEdges) {
 
 // Whole characters beyond ASCII reach the terminal in runs; byte by byte they
 // arrive one at a time. The screen must not tell the two apart.
+// Everything a row's cells hold, for comparing two terminals cell by cell.
+std::string cells_of(const TermHarness& h, int32_t line) {
+  std::string out;
+  const Row& row = h.term.grid().row(Line(line));
+  for (uint32_t c = 0; c < h.term.columns(); ++c) {
+    const Cell& cell = row.at(c);
+    out += fmt::format("[{:x} {:x}/{:x}/{:x} {:x}/{:x}/{:x} {:x}", static_cast<uint32_t>(cell.c),
+                       static_cast<int>(cell.fg.kind()), cell.fg.named(), cell.fg.rgb().b,
+                       static_cast<int>(cell.bg.kind()), cell.bg.named(), cell.bg.rgb().b,
+                       static_cast<unsigned>(cell.flags));
+    if (const auto* zw = cell.zerowidth())
+      for (char32_t z : *zw) out += fmt::format(" +{:x}", static_cast<uint32_t>(z));
+    if (cell.extra && cell.extra->hyperlink) out += " link " + cell.extra->hyperlink->uri;
+    if (cell.extra && cell.extra->underline_color) out += " underline";
+    out += ']';
+  }
+  return out + fmt::format(" occ {}", row.occ());
+}
+
+// Fed whole, runs of text take the batched paths; fed byte by byte, every
+// character goes alone. Both must leave the same cells and cursor.
+void expect_same_whole_and_byte_by_byte(std::string_view input) {
+  SCOPED_TRACE(::testing::PrintToString(input));
+  TermHarness whole(10, 3), bytes(10, 3);
+  whole.feed(input);
+  for (char ch : input) bytes.feed(std::string_view(&ch, 1));
+  EXPECT_EQ(whole.screen(), bytes.screen());
+  for (int32_t line = 0; line < 3; ++line) EXPECT_EQ(cells_of(whole, line), cells_of(bytes, line)) << "row " << line;
+  EXPECT_EQ(whole.cursor(), bytes.cursor());
+  EXPECT_EQ(whole.term.grid().cursor.pending_wrap, bytes.term.grid().cursor.pending_wrap);
+}
+
 TEST(TermInput, RunsBeyondAsciiPrintAsCharactersOneByOne) {
   const std::string_view inputs[] = {
       "\xe4\xb8\xad\xe6\x96\x87\xce\xb1\xce\xb2\xce\xb3\xe2\x94\x80\xe2\x94\x82\xe4\xb8\xad\xe6\x96\x87x",  // past the line end
@@ -148,16 +183,36 @@ TEST(TermInput, RunsBeyondAsciiPrintAsCharactersOneByOne) {
       "\x1b[?7l\x1b[1;8H\xce\xb1\xe4\xb8\xad\xe6\x96\x87\xce\xb2",          // no autowrap
       "\xce\xb1\xcc\x81\xe4\xb8\xad\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd\xce\xb2\xe2\x9d\xa4\xef\xb8\x8f\xce\xb3",  // joins inside a run
       "\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7\xe4\xb8\xad\xf0\x9f\x87\xa9\xf0\x9f\x87\xaa\xce\xb1",
+      // ASCII between the characters of a run: emoji after letters, digits
+      // and other emoji, wide halves under ASCII, the line end, wrapping.
+      "\xce\xb1 a\xf0\x9f\x98\x80 1\xf0\x9f\x98\x80\xf0\x9f\x98\x80#\xef\xb8\x8f\xe2\x83\xa3 e\xcc\x81x",
+      "\xe4\xb8\xad\xe4\xb8\xad\xe4\xb8\xad\r\xce\xb1 b\xe6\x96\x87 cdefghij\xce\xb2kl",
+      "\x1b[1;8H\xce\xb1 \xe4\xb8\xad x\xce\xb2",
+      // Colours, a link and an underline colour on the template; DEC graphics
+      // for the ASCII of a run.
+      "\x1b[1;31;48;2;1;2;3m\xce\xb1 a\xe4\xb8\xad\x1b]8;;http://x\x1b\\\xce\xb2 q\xe4\xb8\xad\x1b]8;;\x1b\\\x1b[58;5;3m\xce\xb3 r\x1b[m",
+      "\x1b(0\xce\xb1 lqk\xe2\x94\x80x_~\x1b(B\xce\xb2 lqk",
+      "\x1b[?7l\x1b[1;6H\xce\xb1 abc\xe4\xb8\xad de",
   };
-  for (std::string_view input : inputs) {
-    SCOPED_TRACE(::testing::PrintToString(input));
-    TermHarness whole(10, 3), bytes(10, 3);
-    whole.feed(input);
-    for (char ch : input) bytes.feed(std::string_view(&ch, 1));
-    EXPECT_EQ(whole.screen(), bytes.screen());
-    for (int32_t line = 0; line < 3; ++line) EXPECT_EQ(halves(whole, line), halves(bytes, line)) << "row " << line;
-    EXPECT_EQ(whole.cursor(), bytes.cursor());
-    EXPECT_EQ(whole.term.grid().cursor.pending_wrap, bytes.term.grid().cursor.pending_wrap);
+  for (std::string_view input : inputs) expect_same_whole_and_byte_by_byte(input);
+}
+
+// Random text of the kinds above, with motion, modes, colours and links
+// between, printed whole and byte by byte.
+TEST(TermInput, RandomMixedTextPrintsAsCharactersOneByOne) {
+  const std::string_view pieces[] = {
+      "a", "b", " ", "1", "#", "x_~", "\xe4\xb8\xad", "\xcc\x81", "\xe2\x80\x8d", "\xf0\x9f\x98\x80",
+      "\xf0\x9f\x91\xa8", "\xf0\x9f\x8f\xbd", "\xf0\x9f\x87\xba", "\xef\xb8\x8f", "\xe2\x83\xa3", "\xce\xb1",
+      "\xe2\x94\x80", "\xe2\x9d\xa4", "\xf0\xa0\x80\x80", "\r", "\n", "\x1b[2;4H", "\x1b[1;9H", "\x1b[4h", "\x1b[4l",
+      "\x1b[?7l", "\x1b[?7h", "\x1b(0", "\x1b(B", "\x1b[31;44m", "\x1b[m", "\x1b]8;;http://x\x1b\\",
+      "\x1b]8;;\x1b\\", "\x1b[58;5;3m", "\x1b[D", "\x1b[2C",
+  };
+  std::mt19937 rng(11);
+  for (int round = 0; round < 300; ++round) {
+    std::string input;
+    const int length = 1 + static_cast<int>(rng() % 60);
+    for (int k = 0; k < length; ++k) input += pieces[rng() % std::size(pieces)];
+    expect_same_whole_and_byte_by_byte(input);
   }
 }
 

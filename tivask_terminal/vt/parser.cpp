@@ -143,6 +143,10 @@ uint32_t digits_value(const uint8_t* p, unsigned n) {
 
 // Characters handed over in one print_run at most.
 constexpr std::size_t kRunChars = 64;
+// Text beyond ASCII comes with spaces and short ASCII words between its
+// characters: those go along in the run. A longer ASCII stretch goes back to
+// the ASCII path, which scans it faster.
+constexpr std::size_t kRunAsciiStretch = 16;
 
 bool ends_string(uint8_t b) { return b == 0x1B || b == 0x18 || b == 0x1A; }
 
@@ -345,11 +349,21 @@ const uint8_t* Parser::ground(Handler& h, const uint8_t* p, const uint8_t* end, 
       char32_t run[kRunChars];
       std::size_t n = 0;
       run[n++] = c;
-      while (n < kRunChars && p < end && *p >= 0xC2) {
-        const uint8_t more = decode_whole(*p, p + 1, end, c);
+      std::size_t ascii = 0;  // printable ASCII bytes since the last wider character
+      while (n < kRunChars && p < end) {
+        const uint8_t next = *p;
+        if (next >= 0x20 && next < 0x7F) {
+          if (++ascii > kRunAsciiStretch) break;
+          run[n++] = next;
+          ++p;
+          continue;
+        }
+        if (next < 0xC2) break;
+        const uint8_t more = decode_whole(next, p + 1, end, c);
         if (more == 0 || c <= 0x9F) break;
         p += more + 1;
         run[n++] = c;
+        ascii = 0;
       }
       h.print_run({run, n});
       continue;

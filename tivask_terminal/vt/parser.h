@@ -28,8 +28,9 @@ class Handler {
   virtual void print_ascii(std::string_view run) {
     for (char ch : run) print(static_cast<char32_t>(static_cast<unsigned char>(ch)));
   }
-  // A run of decoded characters from U+00A0 on, none of them a replacement
-  // for a malformed byte.
+  // A run of decoded printable characters, starting with one from U+00A0
+  // on; the others are from U+00A0 on or printable ASCII (0x20..0x7E). None
+  // of them is a replacement for a malformed byte.
   virtual void print_run(std::u32string_view run) {
     for (char32_t c : run) print(c);
   }

@@ -199,8 +199,9 @@ TEST(Parser, Utf8IsDecodedAcrossChunksAndInvalidBytesBecomeReplacement) {
 class RunRecorder : public Recorder {
  public:
   void print_run(std::u32string_view run) override {
+    EXPECT_GE(run.front(), U'\u00A0');
     for (char32_t c : run) {
-      EXPECT_GE(c, U'\u00A0');
+      EXPECT_TRUE(c >= U'\u00A0' || (c >= 0x20 && c < 0x7F)) << static_cast<uint32_t>(c);
       print(c);
     }
     ++runs;
@@ -217,6 +218,7 @@ TEST(Parser, RunsBeyondAsciiGiveTheSameCharactersCutAnywhere) {
       // A C1 control, malformed bytes and an escape inside runs.
       "\xce\xb1\xc2\x9b\xce\xb2\xff\xce\xb3\xe4\xb8\xce\xb4\xed\xa0\x80\xce\xb5\x1b[1m\xce\xb6\xc2\xa0z",
       std::string(100, '\xce') + "\xb1",
+      "\xce\xb1 a longer stretch of ASCII text \xce\xb2\x7f\xce\xb3 \t\xce\xb4",
       [] {  // longer than one hand-off
         std::string s;
         for (int i = 0; i < 100; ++i) s += "\xce\xb1\xe4\xb8\xad";
@@ -229,10 +231,23 @@ TEST(Parser, RunsBeyondAsciiGiveTheSameCharactersCutAnywhere) {
     for (char ch : input) reference_parser.advance(reference, std::string_view(&ch, 1));
     for (std::size_t cut = 0; cut <= input.size(); ++cut) expect_same_calls_cut_at<RunRecorder>(input, cut, reference);
   }
-  Parser parser;
-  RunRecorder r;
-  parser.advance(r, "\xce\xb1\xce\xb2\xce\xb3 \xe2\x94\x80\xe2\x94\x82");
-  EXPECT_EQ(r.runs, 2);
+  // Short ASCII words go along in the run; a long ASCII stretch goes back to
+  // the ASCII path.
+  const struct {
+    const char* input;
+    int runs;
+  } counts[] = {
+      {"\xce\xb1\xce\xb2\xce\xb3 \xe2\x94\x80\xe2\x94\x82", 1},
+      {"\xce\xb1 sixteen letter \xce\xb2", 1},
+      {"\xce\xb1 sixteen letters \xce\xb2", 2},
+      {"\xce\xb1 ab\x1b[1m\xce\xb2", 2},
+  };
+  for (const auto& c : counts) {
+    Parser parser;
+    RunRecorder r;
+    parser.advance(r, c.input);
+    EXPECT_EQ(r.runs, c.runs) << c.input;
+  }
 }
 
 TEST(Parser, C1CodePointsAreExecutedNotPrinted) {
