@@ -31,7 +31,6 @@ void Grid::scroll_up(LineRange region, std::size_t positions) {
     // Fixed rows below the region go back in place.
     for (int32_t i = static_cast<int32_t>(lines_); i > region.end.value; --i) raw.swap(Line(i - 1), Line(i - 1 - n));
     for (int32_t i = region.end.value - n; i < region.end.value; ++i) raw[Line(i)].reset(cursor.templ);
-    raw.prefetch_next_rotation();
   } else {
     for (int32_t i = region.start.value; i < region.end.value - n; ++i) raw.swap(Line(i), Line(i + n));
     for (int32_t i = region.end.value - n; i < region.end.value; ++i) raw[Line(i)].reset(cursor.templ);

@@ -37,16 +37,6 @@ class Storage {
   void initialize(std::size_t additional, std::size_t columns);
   void shrink_lines(std::size_t count);
   void rezero();
-  // Asks the CPU to fetch the rows that the next upward rotation touches: the
-  // oldest history row, whose attachments it strips, and the spare row that
-  // becomes the new bottom line. With a long history both are cold.
-  void prefetch_next_rotation() const {
-    const std::size_t size = inner_.size();
-    if (size < 4 || len_ == 0) return;
-    if (strip_attachments_) prefetch_row(physical(len_ - 1));
-    // Two rotations ahead: a line of output takes less time than a fetch.
-    prefetch_row(physical(size - 2));
-  }
   void truncate();
 
   // All rows of the active range in logical order (bottom first), leaving the
@@ -87,12 +77,6 @@ class Storage {
     return static_cast<std::size_t>(physical);
   }
   void insert_rows(std::size_t at, std::size_t count, std::size_t columns);
-  void prefetch_row(std::size_t physical) const {
-    const Row& row = inner_[physical];
-    const char* p = reinterpret_cast<const char*>(row.cells().data());
-    const std::size_t bytes = row.occ() * sizeof(Cell);
-    for (std::size_t off = 0; off < bytes; off += 64) __builtin_prefetch(p + off, 1);
-  }
   void strip_row(std::size_t physical);
 
   std::vector<Row> inner_;

@@ -254,12 +254,13 @@ void Term::input_run(std::u32string_view run) {
   }
 }
 
-// Places the leading characters of `run` that place_char() would place
-// without joining, wrapping, inserting or splitting a double-width pair, in
-// one loop that keeps the row and column at hand. Returns how many.
+// Places the leading characters of `run` that input() would place without
+// joining an emoji cluster, wrapping, inserting or splitting a double-width
+// pair, in one loop that keeps the row and column at hand; combining
+// characters go onto the cell before. Returns how many it took.
 std::size_t Term::place_run(std::u32string_view run) {
   Cursor& cur = grid_.cursor;
-  if (cur.pending_wrap || join_state_ || any(mode_, TermMode::INSERT)) return 0;
+  if (cur.pending_wrap || any(mode_, TermMode::INSERT)) return 0;
   const std::size_t cols = columns();
   const bool dec_graphics = cur.charsets[active_charset_] == Charset::DecSpecialGraphics;
   Row& row = grid_.row(cur.point.line);
@@ -269,7 +270,20 @@ std::size_t Term::place_run(std::u32string_view run) {
   const CellPen wide(t.fg, t.bg, t.flags | CellFlags::WIDE_CHAR);
   const CellPen spacer(t.fg, t.bg, (t.flags & ~kWideHalves) | CellFlags::WIDE_SPACER);
   std::size_t col = cur.point.column.value;
-  char32_t previous = 0;
+  // The cell the next character would join, as try_join_cluster() finds it:
+  // only right after printing there, and only when it holds an emoji.
+  const auto joinable_cell = [&] {
+    std::size_t at = col > 0 ? col - 1 : 0;
+    if (cells[at].has(CellFlags::WIDE_SPACER) && at > 0) --at;
+    return at;
+  };
+  const bool just_printed = last_printed_ && last_printed_->line == cur.point.line &&
+                           last_printed_->column == cur.point.column && !last_printed_->pending_wrap;
+  // Looked up only when a character could join it.
+  char32_t join_candidate = just_printed ? cells[joinable_cell()].c : 0;
+  // Whether the last thing done was placing a character (else the record of
+  // the last printed position is gone).
+  bool placed_last = false;
   std::size_t i = 0;
   for (; i < run.size(); ++i) {
     char32_t c = run[i];
@@ -279,11 +293,21 @@ std::size_t Term::place_run(std::u32string_view run) {
       if (dec_graphics) c = map_charset(c);
     } else {
       if (c < 0xA0) break;
-      w = char_width(c);
-      if (w == 0) break;
-      // An emoji beyond the first plane may join the emoji before it; the
-      // first of the batch may join whatever was printed last.
-      if (c > 0xFFFF && is_emoji(c) && (i == 0 || is_emoji(previous))) break;
+      // A cluster being joined may take any character beyond ASCII.
+      if (i == 0 && join_state_) break;
+      const auto [width, emoji] = width_and_emoji(c);
+      w = width;
+      if (w == 0) {
+        if (is_emoji(join_candidate)) break;
+        const std::size_t at = joinable_cell();
+        row.raise_occ(at + 1);
+        push_zero_width(cells[at], c);
+        join_candidate = 0;
+        placed_last = false;
+        continue;
+      }
+      // An emoji beyond the first plane may join the emoji before it.
+      if (c > 0xFFFF && emoji && is_emoji(join_candidate)) break;
     }
     const std::size_t wu = static_cast<std::size_t>(w);
     if (col + wu >= cols) break;
@@ -299,12 +323,14 @@ std::size_t Term::place_run(std::u32string_view run) {
       cell[1].extra = t.extra;
     }
     col += wu;
-    previous = c;
+    join_candidate = c;
+    placed_last = true;
   }
   if (i == 0) return 0;
+  discard_continuation();
   row.raise_occ(col);
   cur.point.column = Column(static_cast<uint32_t>(col));
-  note_last_printed();
+  if (placed_last) note_last_printed();
   return i;
 }
 

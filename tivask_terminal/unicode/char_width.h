@@ -38,6 +38,19 @@ inline bool is_emoji(char32_t c) {
   return char_properties::emoji_beyond_table(c);
 }
 
+// Both of the above in one lookup.
+struct WidthAndEmoji {
+  int width;
+  bool emoji;
+};
+inline WidthAndEmoji width_and_emoji(char32_t c) {
+  if (c >= 0x7F && c < char_properties::kEnd) {
+    const uint8_t entry = char_properties::table()[c];
+    return {entry & char_properties::kWidthMask, (entry & char_properties::kEmojiBit) != 0};
+  }
+  return {char_width(c), is_emoji(c)};
+}
+
 // Width of a base code point followed by one or two more, measured as one
 // unit: presentation selectors, flags, zero-width-joiner sequences, skin tone
 // modifiers and keycaps. Two unrelated characters add up.
