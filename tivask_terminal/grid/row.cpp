@@ -11,16 +11,22 @@ void Row::reset(const Cell& templ) {
   if (cells_.back().bg != templ.bg) occ_ = cells_.size();
   const CellPen blank(Color::Named(named_color::Foreground), templ.bg, CellFlags::NONE);
   Cell* cells = cells_.data();
-  // Rows rarely hold extras: one pass writes the blank and notes whether any
-  // cell still has extras to drop.
+  const std::size_t n = occ_;
+  // Extras are dropped before any blank is written: dropping one is an atomic
+  // operation, which waits for every store before it, and the stores to a
+  // row recycled from the far end of the history are slow.
   uintptr_t extras = 0;  // any address: cheaper to gather than a flag
 #pragma GCC unroll 4
-  for (std::size_t i = 0, n = occ_; i < n; ++i) {
-    extras |= reinterpret_cast<uintptr_t>(cells[i].extra.get());
-    cells[i].write(blank, U' ');
-  }
+  for (std::size_t i = 0; i < n; ++i) extras |= reinterpret_cast<uintptr_t>(cells[i].extra.get());
+  // The cells past `occ` hold no extras; reading them here brings the whole
+  // row in with the rest, so printing into it does not wait for each line.
+  uintptr_t rest = 0;
+  for (std::size_t i = n, size = cells_.size(); i < size; i += 2) rest |= reinterpret_cast<uintptr_t>(cells[i].extra.get());
+  extras |= rest;
   if (extras != 0)
-    for (std::size_t i = 0, n = occ_; i < n; ++i) cells[i].extra.reset();
+    for (std::size_t i = 0; i < n; ++i) cells[i].extra.reset();
+#pragma GCC unroll 4
+  for (std::size_t i = 0; i < n; ++i) cells[i].write(blank, U' ');
   occ_ = 0;
 }
 
