@@ -30,6 +30,10 @@ void dissolve_wide_cell(Cell& cell) {
   cell.c = U' ';
 }
 
+// Gives a cell the template's extras. Out of line: most cells and templates
+// have none, and the release a change may take would crowd the printing loop.
+[[gnu::noinline]] void set_extras(Cell& cell, const ExtrasRef& extras) { cell.extra = extras; }
+
 }  // namespace
 
 void Term::split_wide_pair_at_cursor() { split_wide_pair_at(grid_.cursor.point.column.value); }
@@ -315,12 +319,14 @@ std::size_t Term::place_run(std::u32string_view run) {
     if (any(cell[0].flags, kWideHalves) || (w == 2 && any(cell[1].flags, kWideHalves))) break;
     if (w == 1) {
       cell[0].write(narrow, c);
-      cell[0].extra = t.extra;
+      if (!cell[0].extra.same(t.extra)) [[unlikely]] set_extras(cell[0], t.extra);
     } else {
       cell[0].write(wide, c);
-      cell[0].extra = t.extra;
       cell[1].write(spacer, U' ');
-      cell[1].extra = t.extra;
+      if (!cell[0].extra.same(t.extra) || !cell[1].extra.same(t.extra)) [[unlikely]] {
+        set_extras(cell[0], t.extra);
+        set_extras(cell[1], t.extra);
+      }
     }
     col += wu;
     join_candidate = c;
