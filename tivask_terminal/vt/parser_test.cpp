@@ -1,9 +1,9 @@
 #include "tivask_terminal/vt/parser.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
-
+#include <random>
 #include <string>
 #include <vector>
 
@@ -247,6 +247,30 @@ TEST(Parser, RunsBeyondAsciiGiveTheSameCharactersCutAnywhere) {
     RunRecorder r;
     parser.advance(r, c.input);
     EXPECT_EQ(r.runs, c.runs) << c.input;
+  }
+}
+
+// Random text of valid and malformed UTF-8 pieces, C1 controls and ASCII
+// stretches of every length, whole and cut at a random place, against the
+// byte-by-byte decoding.
+TEST(Parser, RandomRunsGiveTheSameCharactersAsBytes) {
+  const std::string_view pieces[] = {
+      "a", " ", "~", "\x7f", "\t", "\xce\xb1", "\xe4\xb8\xad", "\xf0\x9f\x98\x80", "\xc2\xa0", "\xc2\x9b",
+      "\xc2\x85", "\xe0\xa0\x80", "\xe0\x9f\xbf", "\xed\x9f\xbf", "\xed\xa0\x80", "\xef\xbf\xbf",
+      "\xf0\x90\x80\x80", "\xf0\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf", "\xf4\x90\x80\x80", "\xf5\x80\x80\x80",
+      "\xc0\xaf", "\xc1\xbf", "\x80", "\xbf", "\xff", "\xe4\xb8", "\xf0\x9f\x98", "abcdefghijklmnop", "q",
+  };
+  std::mt19937 rng(5);
+  for (int round = 0; round < 2000; ++round) {
+    std::string input;
+    const int length = 1 + static_cast<int>(rng() % 40);
+    for (int k = 0; k < length; ++k) input += pieces[rng() % std::size(pieces)];
+    SCOPED_TRACE(::testing::PrintToString(input));
+    Parser reference_parser;
+    Recorder reference;
+    for (char ch : input) reference_parser.advance(reference, std::string_view(&ch, 1));
+    expect_same_calls_cut_at<RunRecorder>(input, input.size(), reference);
+    expect_same_calls_cut_at<RunRecorder>(input, rng() % (input.size() + 1), reference);
   }
 }
 
