@@ -21,7 +21,8 @@ void Row::reset(const Cell& templ) {
   // The cells past `occ` hold no extras; reading them here brings the whole
   // row in with the rest, so printing into it does not wait for each line.
   uintptr_t rest = 0;
-  for (std::size_t i = n, size = cells_.size(); i < size; i += 2) rest |= reinterpret_cast<uintptr_t>(cells[i].extra.get());
+  for (std::size_t i = n, size = cells_.size(); i < size; i += 2)
+    rest |= reinterpret_cast<uintptr_t>(cells[i].extra.get());
   extras |= rest;
   if (extras != 0)
     for (std::size_t i = 0; i < n; ++i) cells[i].extra.reset();

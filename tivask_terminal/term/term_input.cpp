@@ -30,6 +30,15 @@ void dissolve_wide_cell(Cell& cell) {
   cell.c = U' ';
 }
 
+// The cell a combining or joining character goes onto: the one left of the
+// cursor (the cursor's own at column 0 or with a wrap pending), or the wide
+// character whose spacer that is.
+std::size_t cell_before(const Row& row, std::size_t col, bool pending_wrap) {
+  if (!pending_wrap && col > 0) --col;
+  if (row.at(col).has(CellFlags::WIDE_SPACER) && col > 0) --col;
+  return col;
+}
+
 // Gives a cell the template's extras. Out of line: most cells and templates
 // have none, and the release a change may take would crowd the printing loop.
 [[gnu::noinline]] void set_extras(Cell& cell, const ExtrasRef& extras) { cell.extra = extras; }
@@ -180,10 +189,8 @@ void Term::input_ascii(std::string_view run) {
   const std::size_t cols = columns();
 
   if (w == 0) {
-    std::size_t col = cur.point.column.value;
-    if (!cur.pending_wrap && col > 0) --col;
     Row& row = grid_.row(cur.point.line);
-    if (row.at(col).has(CellFlags::WIDE_SPACER) && col > 0) --col;
+    const std::size_t col = cell_before(row, cur.point.column.value, cur.pending_wrap);
     push_zero_width(row[Column(static_cast<uint32_t>(col))], c);
     return;
   }
@@ -274,17 +281,12 @@ std::size_t Term::place_run(std::u32string_view run) {
   const CellPen wide(t.fg, t.bg, t.flags | CellFlags::WIDE_CHAR);
   const CellPen spacer(t.fg, t.bg, (t.flags & ~kWideHalves) | CellFlags::WIDE_SPACER);
   std::size_t col = cur.point.column.value;
-  // The cell the next character would join, as try_join_cluster() finds it:
-  // only right after printing there, and only when it holds an emoji.
-  const auto joinable_cell = [&] {
-    std::size_t at = col > 0 ? col - 1 : 0;
-    if (cells[at].has(CellFlags::WIDE_SPACER) && at > 0) --at;
-    return at;
-  };
+  // The character of the cell the next character would join, as
+  // try_join_cluster() finds it (only right after printing there; it joins
+  // only an emoji, looked up when a character could join it).
   const bool just_printed = last_printed_ && last_printed_->line == cur.point.line &&
-                           last_printed_->column == cur.point.column && !last_printed_->pending_wrap;
-  // Looked up only when a character could join it.
-  char32_t join_candidate = just_printed ? cells[joinable_cell()].c : 0;
+                            last_printed_->column == cur.point.column && !last_printed_->pending_wrap;
+  char32_t join_candidate = just_printed ? cells[cell_before(row, col, false)].c : 0;
   // Whether the last thing done was placing a character (else the record of
   // the last printed position is gone).
   bool placed_last = false;
@@ -303,7 +305,7 @@ std::size_t Term::place_run(std::u32string_view run) {
       w = width;
       if (w == 0) {
         if (is_emoji(join_candidate)) break;
-        const std::size_t at = joinable_cell();
+        const std::size_t at = cell_before(row, col, false);
         row.raise_occ(at + 1);
         push_zero_width(cells[at], c);
         join_candidate = 0;
@@ -349,10 +351,8 @@ bool Term::try_join_cluster(char32_t ch, int w) {
     return false;
   // Of the characters with a width, only emoji parts join a cluster.
   if (w != 0 && !is_emoji(ch)) return false;
-  std::size_t col = cur.point.column.value;
-  if (!cur.pending_wrap && col > 0) --col;
   Row& row = grid_.row(cur.point.line);
-  if (row.at(col).has(CellFlags::WIDE_SPACER) && col > 0) --col;
+  const std::size_t col = cell_before(row, cur.point.column.value, cur.pending_wrap);
   if (!join_state_ && !is_emoji(row.at(col).c)) return false;
   return join_cluster(row, col, ch, w);
 }
