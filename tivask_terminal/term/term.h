@@ -328,7 +328,11 @@ class Term {
   void put_cell(Row& row, std::size_t col, char32_t c, CellFlags flags);
   void split_wide_pair_at(std::size_t col);
   void input_non_ascii(char32_t c);
-  std::size_t place_run(std::u32string_view run);
+  struct PlacedRun {
+    std::size_t taken;
+    bool stopped;  // at a character for the general path
+  };
+  PlacedRun place_run(std::u32string_view run);
   void place_char(char32_t c, int width);
   void push_zero_width(Cell& cell, char32_t c);
   bool try_join_cluster(char32_t c, int width);

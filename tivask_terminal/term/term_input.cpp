@@ -253,8 +253,10 @@ void Term::input(char32_t c) {
 // of their own go in batches, the others one by one.
 void Term::input_run(std::u32string_view run) {
   while (!run.empty()) {
-    run.remove_prefix(place_run(run));
+    const PlacedRun placed = place_run(run);
+    run.remove_prefix(placed.taken);
     if (run.empty()) return;
+    if (!placed.stopped) continue;
     const char32_t c = run.front();
     run.remove_prefix(1);
     if (c < 0xA0) {
@@ -266,12 +268,14 @@ void Term::input_run(std::u32string_view run) {
 }
 
 // Places the leading characters of `run` that input() would place without
-// joining an emoji cluster, wrapping, inserting or splitting a double-width
-// pair, in one loop that keeps the row and column at hand; combining
-// characters go onto the cell before. Returns how many it took.
-std::size_t Term::place_run(std::u32string_view run) {
+// wrapping, inserting or splitting a double-width pair, in one loop that
+// keeps the row and column at hand; combining characters go onto the cell
+// before, and a character that may join an emoji cluster ends the batch
+// through the joining proper. Returns how many it took, and whether the next
+// one needs the general path.
+Term::PlacedRun Term::place_run(std::u32string_view run) {
   Cursor& cur = grid_.cursor;
-  if (cur.pending_wrap || any(mode_, TermMode::INSERT)) return 0;
+  if (cur.pending_wrap || any(mode_, TermMode::INSERT)) return {0, true};
   const std::size_t cols = columns();
   const bool dec_graphics = cur.charsets[active_charset_] == Charset::DecSpecialGraphics;
   Row& row = grid_.row(cur.point.line);
@@ -291,6 +295,20 @@ std::size_t Term::place_run(std::u32string_view run) {
   // the last printed position is gone).
   bool placed_last = false;
   std::size_t i = 0;
+  const auto finish = [&] {
+    if (i == 0) return;
+    discard_continuation();
+    row.raise_occ(col);
+    cur.point.column = Column(static_cast<uint32_t>(col));
+    if (placed_last) note_last_printed();
+  };
+  // What input() does with a character that may join the emoji printed just
+  // before it (try_join_cluster() would find nothing else to refuse).
+  const auto join = [&](char32_t c, int w) {
+    finish();
+    if (!join_cluster(row, cell_before(row, col, false), c, w)) place_char(c, w);
+    return PlacedRun{i + 1, false};
+  };
   for (; i < run.size(); ++i) {
     char32_t c = run[i];
     int w = 1;
@@ -304,7 +322,7 @@ std::size_t Term::place_run(std::u32string_view run) {
       const auto [width, emoji] = width_and_emoji(c);
       w = width;
       if (w == 0) {
-        if (is_emoji(join_candidate)) break;
+        if (is_emoji(join_candidate)) return join(c, w);
         const std::size_t at = cell_before(row, col, false);
         row.raise_occ(at + 1);
         push_zero_width(cells[at], c);
@@ -313,7 +331,7 @@ std::size_t Term::place_run(std::u32string_view run) {
         continue;
       }
       // An emoji beyond the first plane may join the emoji before it.
-      if (c > 0xFFFF && emoji && is_emoji(join_candidate)) break;
+      if (c > 0xFFFF && emoji && is_emoji(join_candidate)) return join(c, w);
     }
     const std::size_t wu = static_cast<std::size_t>(w);
     if (col + wu >= cols) break;
@@ -334,12 +352,8 @@ std::size_t Term::place_run(std::u32string_view run) {
     join_candidate = c;
     placed_last = true;
   }
-  if (i == 0) return 0;
-  discard_continuation();
-  row.raise_occ(col);
-  cur.point.column = Column(static_cast<uint32_t>(col));
-  if (placed_last) note_last_printed();
-  return i;
+  finish();
+  return {i, true};
 }
 
 bool Term::try_join_cluster(char32_t ch, int w) {
