@@ -20,10 +20,8 @@ void Row::reset(const Cell& templ) {
   for (std::size_t i = 0; i < n; ++i) extras |= reinterpret_cast<uintptr_t>(cells[i].extra.get());
   // The cells past `occ` hold no extras; reading them here brings the whole
   // row in with the rest, so printing into it does not wait for each line.
-  uintptr_t rest = 0;
   for (std::size_t i = n, size = cells_.size(); i < size; i += 2)
-    rest |= reinterpret_cast<uintptr_t>(cells[i].extra.get());
-  extras |= rest;
+    extras |= reinterpret_cast<uintptr_t>(cells[i].extra.get());
   if (extras != 0)
     for (std::size_t i = 0; i < n; ++i) cells[i].extra.reset();
 #pragma GCC unroll 4
