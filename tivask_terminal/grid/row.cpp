@@ -1,6 +1,7 @@
 #include "tivask_terminal/grid/row.h"
 
 #include <algorithm>
+#include <cassert>
 #include <iterator>
 
 namespace tivask::terminal {
@@ -12,18 +13,23 @@ void Row::reset(const Cell& templ) {
   const CellPen blank(Color::Named(named_color::Foreground), templ.bg, CellFlags::NONE);
   Cell* cells = cells_.data();
   const std::size_t n = occ_;
-  // Extras are dropped before any blank is written: dropping one is an atomic
-  // operation, which waits for every store before it, and the stores to a
-  // row recycled from the far end of the history are slow.
-  uintptr_t extras = 0;  // any address: cheaper to gather than a flag
+  if (may_have_extras_) {
+    // Extras are dropped before any blank is written: dropping one is an
+    // atomic operation, which waits for every store before it, and the
+    // stores to a row recycled from the far end of the history are slow.
+    uintptr_t extras = 0;  // any address: cheaper to gather than a flag
 #pragma GCC unroll 4
-  for (std::size_t i = 0; i < n; ++i) extras |= reinterpret_cast<uintptr_t>(cells[i].extra.get());
-  // The cells past `occ` hold no extras; reading them here brings the whole
-  // row in with the rest, so printing into it does not wait for each line.
-  for (std::size_t i = n, size = cells_.size(); i < size; i += 2)
-    extras |= reinterpret_cast<uintptr_t>(cells[i].extra.get());
-  if (extras != 0)
-    for (std::size_t i = 0; i < n; ++i) cells[i].extra.reset();
+    for (std::size_t i = 0; i < n; ++i) extras |= reinterpret_cast<uintptr_t>(cells[i].extra.get());
+    // The cells past `occ` hold no extras; reading them here brings the
+    // whole row in with the rest, so printing into it does not wait for
+    // each line.
+    for (std::size_t i = n, size = cells_.size(); i < size; i += 2)
+      extras |= reinterpret_cast<uintptr_t>(cells[i].extra.get());
+    if (extras != 0)
+      for (std::size_t i = 0; i < n; ++i) cells[i].extra.reset();
+    may_have_extras_ = false;
+  }
+  assert(std::none_of(cells_.begin(), cells_.end(), [](const Cell& c) { return static_cast<bool>(c.extra); }));
 #pragma GCC unroll 4
   for (std::size_t i = 0; i < n; ++i) cells[i].write(blank, U' ');
   occ_ = 0;
@@ -71,12 +77,14 @@ CellVector Row::front_split_off(std::size_t n) {
 }
 
 void Row::append(CellVector&& cells) {
+  may_have_extras_ = true;
   occ_ += cells.size();
   cells_.insert(cells_.end(), std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
   occ_ = std::min(occ_, cells_.size());
 }
 
 void Row::prepend(CellVector&& cells) {
+  may_have_extras_ = true;
   occ_ += cells.size();
   cells_.insert(cells_.begin(), std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
   occ_ = std::min(occ_, cells_.size());

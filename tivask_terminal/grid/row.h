@@ -22,11 +22,18 @@ class Row {
   // Writing access raises `occ` to cover the cell.
   Cell& operator[](Column c) {
     if (occ_ <= c.value) occ_ = c.value + 1;
+    may_have_extras_ = true;
     return cells_[c.value];
   }
   const Cell& at(std::size_t i) const { return cells_[i]; }
   // Access that leaves `occ` alone; callers that write raise it themselves.
-  Cell& raw(std::size_t i) { return cells_[i]; }
+  Cell& raw(std::size_t i) {
+    may_have_extras_ = true;
+    return cells_[i];
+  }
+  // Access for writes that give no cell extras (Cell::write, clearing an
+  // extra): the row keeps knowing whether any of its cells has extras.
+  Cell* cells_keeping_extras() { return cells_.data(); }
 
   const Cell& last() const { return cells_.back(); }
 
@@ -50,12 +57,20 @@ class Row {
   void append(CellVector&& cells);
   void prepend(CellVector&& cells);
 
-  CellVector& cells() { return cells_; }
+  CellVector& cells() {
+    may_have_extras_ = true;
+    return cells_;
+  }
   const CellVector& cells() const { return cells_; }
 
  private:
   CellVector cells_;
   std::size_t occ_ = 0;
+  // False while no cell can hold extras (every writing access but
+  // cells_keeping_extras() sets it): a reset then need not read the cells,
+  // which for a row recycled from the far end of the history is most of
+  // its cost.
+  bool may_have_extras_ = false;
 };
 
 }  // namespace tivask::terminal

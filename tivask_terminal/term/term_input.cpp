@@ -147,7 +147,8 @@ void Term::input_ascii(std::string_view run) {
     const Cell& t = cur.templ;
     const CellPen pen(t.fg, t.bg, t.flags);
     const bool template_extra = static_cast<bool>(t.extra);
-    Cell* cells = &row.raw(col);
+    // Without template extras this loop only ever clears a cell's extras.
+    Cell* cells = template_extra ? &row.raw(col) : row.cells_keeping_extras() + col;
     const char* text = run.data();
     // Cells from `occ` on are blank (no wide halves, no extras), so with a
     // template without extras only their text and attributes need writing.

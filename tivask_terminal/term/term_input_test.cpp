@@ -315,5 +315,36 @@ TEST(TermInput, AutowrapOffOverwritesTheLastColumn) {
   EXPECT_EQ(h.row(1), "");
 }
 
+
+// Rows recycled from the top of a full history must give back every extras
+// record their cells held, whichever way of printing put it there. (Combining
+// characters are left out: the memo of shared records keeps a few alive.)
+TEST(TermInput, RecycledRowsReleaseTheExtrasOfEveryPrintingPath) {
+  struct Case {
+    const char* name;
+    std::string before;  // sent before the link opens
+    std::string linked;  // printed while it is open
+  };
+  const Case cases[] = {
+      {"ascii run", "", "ab"},
+      {"wide and accented", "", "\xe4\xb8\xad \xc3\xa9"},
+      {"over earlier text", "xyz\r", "ab"},
+      {"insert mode", "xyz\r\x1b[4h", "ab"},
+      {"dec graphics", "\x1b(0", "qx"},
+      {"wrapping", "", std::string(25, 'w')},
+  };
+  for (const Case& c : cases) {
+    TermHarness h(20, 3, 2);
+    h.feed(c.before + "\x1b]8;;https://example.com\x1b\\" + c.linked + "\x1b]8;;\x1b\\\x1b[4l\x1b(B");
+    std::shared_ptr<const Hyperlink> link;
+    for (int32_t line = 0; line < 2 && !link; ++line)
+      for (uint32_t col = 0; col < 20 && !link; ++col)
+        if (const CellExtras* extras = h.cell(line, col).extra.get()) link = extras->hyperlink;
+    ASSERT_NE(link, nullptr) << c.name;
+    ASSERT_GT(link.use_count(), 1) << c.name;
+    for (int i = 0; i < 100; ++i) h.feed("plain text\r\n");
+    EXPECT_EQ(link.use_count(), 1) << c.name;
+  }
+}
 }  // namespace
 }  // namespace tivask::terminal
