@@ -280,8 +280,13 @@ Term::PlacedRun Term::place_run(std::u32string_view run) {
   const std::size_t cols = columns();
   const bool dec_graphics = cur.charsets[active_charset_] == Charset::DecSpecialGraphics;
   Row& row = grid_.row(cur.point.line);
-  Cell* const cells = row.cells().data();
   const Cell& t = cur.templ;
+  const bool template_extra = static_cast<bool>(t.extra);
+  // Extras come only from the template and from combining characters,
+  // which take the row's writing access.
+  Cell* const cells = template_extra ? row.cells().data() : row.cells_keeping_extras();
+  // Cells from here on are blank (no wide halves, no extras) until written.
+  std::size_t blank_from = row.occ();
   const CellPen narrow(t.fg, t.bg, t.flags);
   const CellPen wide(t.fg, t.bg, t.flags | CellFlags::WIDE_CHAR);
   const CellPen spacer(t.fg, t.bg, (t.flags & ~kWideHalves) | CellFlags::WIDE_SPACER);
@@ -326,7 +331,9 @@ Term::PlacedRun Term::place_run(std::u32string_view run) {
         if (is_emoji(join_candidate)) return join(c, w);
         const std::size_t at = cell_before(row, col, false);
         row.raise_occ(at + 1);
-        push_zero_width(cells[at], c);
+        push_zero_width(row.raw(at), c);
+        // At the start of a row that is the cell the next character takes.
+        blank_from = std::max(blank_from, at + 1);
         join_candidate = 0;
         placed_last = false;
         continue;
@@ -337,14 +344,15 @@ Term::PlacedRun Term::place_run(std::u32string_view run) {
     const std::size_t wu = static_cast<std::size_t>(w);
     if (col + wu >= cols) break;
     Cell* cell = cells + col;
-    if (any(cell[0].flags, kWideHalves) || (w == 2 && any(cell[1].flags, kWideHalves))) break;
+    const bool written = col < blank_from;
+    if (written && (any(cell[0].flags, kWideHalves) || (w == 2 && any(cell[1].flags, kWideHalves)))) break;
     if (w == 1) {
       cell[0].write(narrow, c);
-      if (!cell[0].extra.same(t.extra)) [[unlikely]] set_extras(cell[0], t.extra);
+      if ((written || template_extra) && !cell[0].extra.same(t.extra)) [[unlikely]] set_extras(cell[0], t.extra);
     } else {
       cell[0].write(wide, c);
       cell[1].write(spacer, U' ');
-      if (!cell[0].extra.same(t.extra) || !cell[1].extra.same(t.extra)) [[unlikely]] {
+      if ((written || template_extra) && (!cell[0].extra.same(t.extra) || !cell[1].extra.same(t.extra))) [[unlikely]] {
         set_extras(cell[0], t.extra);
         set_extras(cell[1], t.extra);
       }
