@@ -23,11 +23,14 @@ bool is_keycap_base(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'#' |
 
 namespace char_properties {
 
+static_assert(UTF8PROC_BOUNDCLASS_E_ZWG < (1 << (8 - kBoundClassShift)), "boundary classes fit in their bits");
+
 const uint8_t* build() {
   static uint8_t entries[kEnd];
   for (char32_t c = 0; c < kEnd; ++c) {
     const bool emoji = u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI) != 0;
-    entries[c] = static_cast<uint8_t>(compute_width(c) | (emoji ? kEmojiBit : 0));
+    const int bound = utf8proc_get_property(static_cast<utf8proc_int32_t>(c))->boundclass;
+    entries[c] = static_cast<uint8_t>(compute_width(c) | (emoji ? kEmojiBit : 0) | (bound << kBoundClassShift));
   }
   return entries;
 }
@@ -66,7 +69,10 @@ int cluster_width(std::span<const char32_t> cluster) {
 
 namespace {
 
-int boundclass(char32_t c) { return utf8proc_get_property(static_cast<utf8proc_int32_t>(c))->boundclass; }
+int boundclass(char32_t c) {
+  if (c < char_properties::kEnd) return char_properties::table()[c] >> char_properties::kBoundClassShift;
+  return utf8proc_get_property(static_cast<utf8proc_int32_t>(c))->boundclass;
+}
 
 // The rules of UAX #29 between two boundary classes, as utf8proc has them.
 bool break_between(int lbc, int tbc) {

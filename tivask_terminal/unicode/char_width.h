@@ -7,13 +7,15 @@
 
 namespace tivask::terminal {
 
-// Width (bits 0-1) and the Emoji property (bit 2) of the first two planes,
-// where nearly all text and emoji live, built on first use. The lookups
-// below are inline: the printing path asks for every character.
+// Width (bits 0-1), the Emoji property (bit 2) and the grapheme boundary
+// class (bits 3-7, utf8proc's numbering) of the first two planes, where
+// nearly all text and emoji live, built on first use. The lookups below are
+// inline: the printing path asks for every character.
 namespace char_properties {
 constexpr char32_t kEnd = 0x20000;
 constexpr uint8_t kWidthMask = 3;
 constexpr uint8_t kEmojiBit = 4;
+constexpr unsigned kBoundClassShift = 3;
 const uint8_t* build();
 inline const uint8_t* table() {
   static const uint8_t* const entries = build();
