@@ -119,6 +119,33 @@ TEST(Grid, RowResetRepaintsWholeRowWhenBackgroundChanges) {
   for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(row.at(i).bg, Color::Named(3));
 }
 
+// A reset of a row that was only printed into knows the background of its
+// blank part without reading it; a change of background or new cells from
+// growing must still reach every cell.
+TEST(Grid, RowResetPaintsEveryCellAfterPrintingAndGrowing) {
+  Cell blue;
+  blue.bg = Color::Named(4);
+  const Cell plain;
+  const CellPen pen(Color::Indexed(1), Color::Named(named_color::Background), CellFlags::BOLD);
+  for (const bool grow : {false, true}) {
+    Row row(10);
+    row.reset(blue);
+    row.cells_keeping_extras()[0].write(pen, U'a');
+    row.cells_keeping_extras()[1].write(pen, U'b');
+    row.raise_occ(2);
+    if (grow) {
+      row.grow(14);
+      row.reset(blue);
+    } else {
+      row.reset(plain);
+    }
+    const Color want = grow ? blue.bg : plain.bg;
+    for (std::size_t i = 0; i < row.size(); ++i)
+      EXPECT_TRUE(row.at(i).c == U' ' && row.at(i).bg == want && row.at(i).flags == CellFlags::NONE)
+          << "cell " << i << (grow ? " after growing" : "");
+  }
+}
+
 TEST(Grid, RowResetBlanksEveryWrittenCellAndDropsItsExtras) {
   Cell linked;
   linked.set_hyperlink(std::make_shared<Hyperlink>(Hyperlink{"id", "https://x", true}));
