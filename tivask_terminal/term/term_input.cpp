@@ -279,7 +279,8 @@ Term::PlacedRun Term::place_run(std::u32string_view run) {
   if (cur.pending_wrap || any(mode_, TermMode::INSERT)) return {0, true};
   const std::size_t cols = columns();
   const bool dec_graphics = cur.charsets[active_charset_] == Charset::DecSpecialGraphics;
-  Row& row = grid_.row(cur.point.line);
+  const Line line = cur.point.line;
+  Row& row = grid_.row(line);
   const Cell& t = cur.templ;
   const bool template_extra = static_cast<bool>(t.extra);
   // Extras come only from the template and from combining characters,
@@ -300,20 +301,33 @@ Term::PlacedRun Term::place_run(std::u32string_view run) {
   // Whether the last thing done was placing a character (else the record of
   // the last printed position is gone).
   bool placed_last = false;
+  // A cluster being joined may take any character beyond ASCII: those go
+  // the general way until a character starts a cell of its own.
+  bool joining = join_state_.has_value();
   std::size_t i = 0;
+  std::size_t finished = 0;  // characters whose effects on the cursor are done
   const auto finish = [&] {
-    if (i == 0) return;
+    if (i == finished) return;
+    finished = i;
     discard_continuation();
     row.raise_occ(col);
     cur.point.column = Column(static_cast<uint32_t>(col));
     if (placed_last) note_last_printed();
   };
   // What input() does with a character that may join the emoji printed just
-  // before it (try_join_cluster() would find nothing else to refuse).
+  // before it (try_join_cluster() would find nothing else to refuse). The
+  // batch goes on after a join that left the cursor where it was.
   const auto join = [&](char32_t c, int w) {
     finish();
-    if (!join_cluster(row, cell_before(row, col, false), c, w)) place_char(c, w);
-    return PlacedRun{i + 1, false};
+    finished = i + 1;
+    if (!join_cluster(row, cell_before(row, col, false), c, w)) {
+      place_char(c, w);
+      return false;
+    }
+    joining = true;
+    // The joined cell may be the one at the cursor (at the start of a row).
+    blank_from = std::max(blank_from, col + 2);
+    return cur.point.line == line && cur.point.column.value == col && !cur.pending_wrap;
   };
   for (; i < run.size(); ++i) {
     char32_t c = run[i];
@@ -322,13 +336,14 @@ Term::PlacedRun Term::place_run(std::u32string_view run) {
       if (c < 0x20) break;
       if (dec_graphics) c = map_charset(c);
     } else {
-      if (c < 0xA0) break;
-      // A cluster being joined may take any character beyond ASCII.
-      if (i == 0 && join_state_) break;
+      if (c < 0xA0 || joining) break;
       const auto [width, emoji] = width_and_emoji(c);
       w = width;
       if (w == 0) {
-        if (is_emoji(join_candidate)) return join(c, w);
+        if (is_emoji(join_candidate)) {
+          if (join(c, w)) continue;
+          return {i + 1, false};
+        }
         const std::size_t at = cell_before(row, col, false);
         row.raise_occ(at + 1);
         push_zero_width(row.raw(at), c);
@@ -339,7 +354,10 @@ Term::PlacedRun Term::place_run(std::u32string_view run) {
         continue;
       }
       // An emoji beyond the first plane may join the emoji before it.
-      if (c > 0xFFFF && emoji && is_emoji(join_candidate)) return join(c, w);
+      if (c > 0xFFFF && emoji && is_emoji(join_candidate)) {
+        if (join(c, w)) continue;
+        return {i + 1, false};
+      }
     }
     const std::size_t wu = static_cast<std::size_t>(w);
     if (col + wu >= cols) break;
@@ -360,6 +378,7 @@ Term::PlacedRun Term::place_run(std::u32string_view run) {
     col += wu;
     join_candidate = c;
     placed_last = true;
+    joining = false;
   }
   finish();
   return {i, true};
