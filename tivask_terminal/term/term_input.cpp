@@ -295,6 +295,7 @@ Term::PlacedRun Term::place_run(std::u32string_view run) {
   // The character of the cell the next character would join, as
   // try_join_cluster() finds it (only right after printing there; it joins
   // only an emoji, looked up when a character could join it).
+  const CharProperties props;
   const bool just_printed = last_printed_ && last_printed_->line == cur.point.line &&
                             last_printed_->column == cur.point.column && !last_printed_->pending_wrap;
   char32_t join_candidate = just_printed ? cells[cell_before(row, col, false)].c : 0;
@@ -337,10 +338,10 @@ Term::PlacedRun Term::place_run(std::u32string_view run) {
       if (dec_graphics) c = map_charset(c);
     } else {
       if (c < 0xA0 || joining) break;
-      const auto [width, emoji] = width_and_emoji(c);
+      const auto [width, emoji] = props.width_and_emoji(c);
       w = width;
       if (w == 0) {
-        if (is_emoji(join_candidate)) {
+        if (props.emoji(join_candidate)) {
           if (join(c, w)) continue;
           return {i + 1, false};
         }
@@ -354,7 +355,7 @@ Term::PlacedRun Term::place_run(std::u32string_view run) {
         continue;
       }
       // An emoji beyond the first plane may join the emoji before it.
-      if (c > 0xFFFF && emoji && is_emoji(join_candidate)) {
+      if (c > 0xFFFF && emoji && props.emoji(join_candidate)) {
         if (join(c, w)) continue;
         return {i + 1, false};
       }

@@ -1,5 +1,7 @@
 #include "tivask_terminal/unicode/char_width.h"
 
+#include <array>
+
 #include <unicode/uchar.h>
 #include <utf8proc.h>
 
@@ -39,29 +41,32 @@ int width_beyond_table(char32_t c) { return c > 0x10FFFF ? 1 : compute_width(c);
 
 bool emoji_beyond_table(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI) != 0; }
 
+int boundclass_beyond_table(char32_t c) { return utf8proc_get_property(static_cast<utf8proc_int32_t>(c))->boundclass; }
+
 }  // namespace char_properties
 
 int cluster_width(std::span<const char32_t> cluster) {
   if (cluster.empty()) return 0;
+  const CharProperties props;
   const char32_t base = cluster[0];
-  int width = char_width(base);
+  int width = props.width(base);
   for (std::size_t i = 1; i < cluster.size(); ++i) {
     const char32_t c = cluster[i];
     const char32_t prev = cluster[i - 1];
     if (c == 0xFE0F) {
-      if (is_emoji(prev)) width = 2;
+      if (props.emoji(prev)) width = 2;
     } else if (c == 0xFE0E) {
-      if (is_emoji(prev)) width = 1;
+      if (props.emoji(prev)) width = 1;
     } else if (c == 0x20E3) {
       if (is_keycap_base(base)) width = 2;
-    } else if (prev == 0x200D && is_emoji(c)) {
+    } else if (prev == 0x200D && props.emoji(c)) {
       width = 2;  // a joined emoji sequence is one emoji wide
     } else if (is_regional_indicator(prev) && is_regional_indicator(c) && i == 1) {
       width = 2;
-    } else if (is_skin_tone(c) && is_emoji(prev)) {
+    } else if (is_skin_tone(c) && props.emoji(prev)) {
       width = 2;
     } else {
-      width += char_width(c);
+      width += props.width(c);
     }
   }
   return width;
@@ -69,13 +74,8 @@ int cluster_width(std::span<const char32_t> cluster) {
 
 namespace {
 
-int boundclass(char32_t c) {
-  if (c < char_properties::kEnd) return char_properties::table()[c] >> char_properties::kBoundClassShift;
-  return utf8proc_get_property(static_cast<utf8proc_int32_t>(c))->boundclass;
-}
-
 // The rules of UAX #29 between two boundary classes, as utf8proc has them.
-bool break_between(int lbc, int tbc) {
+constexpr bool break_between(int lbc, int tbc) {
   if (lbc == UTF8PROC_BOUNDCLASS_START) return true;  // GB1
   if (lbc == UTF8PROC_BOUNDCLASS_CR && tbc == UTF8PROC_BOUNDCLASS_LF) return false;  // GB3
   if (lbc >= UTF8PROC_BOUNDCLASS_CR && lbc <= UTF8PROC_BOUNDCLASS_CONTROL) return true;  // GB4
@@ -105,6 +105,14 @@ bool break_between(int lbc, int tbc) {
   return true;  // GB999
 }
 
+constexpr int kBoundClasses = UTF8PROC_BOUNDCLASS_E_ZWG + 1;
+constexpr auto kBreaks = [] {
+  std::array<std::array<bool, kBoundClasses>, kBoundClasses> breaks{};
+  for (int l = 0; l < kBoundClasses; ++l)
+    for (int t = 0; t < kBoundClasses; ++t) breaks[l][t] = break_between(l, t);
+  return breaks;
+}();
+
 }  // namespace
 
 // The state is the class of the last code point, folded as utf8proc folds
@@ -112,9 +120,10 @@ bool break_between(int lbc, int tbc) {
 // regional indicator as Other so that a third one breaks. Only the new code
 // point's class is looked up.
 bool GraphemeSegmenter::step(char32_t c, int32_t& state) const {
-  const int tbc = boundclass(c);
-  if (state == UTF8PROC_BOUNDCLASS_START) state = boundclass(last_);
-  const bool boundary = break_between(state, tbc);
+  const CharProperties props;
+  const int tbc = props.boundclass(c);
+  if (state == UTF8PROC_BOUNDCLASS_START) state = props.boundclass(last_);
+  const bool boundary = kBreaks[state][tbc];
   if (state == tbc && tbc == UTF8PROC_BOUNDCLASS_REGIONAL_INDICATOR) {
     state = UTF8PROC_BOUNDCLASS_OTHER;
   } else if (state == UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC) {

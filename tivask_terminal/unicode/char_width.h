@@ -23,35 +23,53 @@ inline const uint8_t* table() {
 }
 int width_beyond_table(char32_t c);
 bool emoji_beyond_table(char32_t c);
+int boundclass_beyond_table(char32_t c);
 }  // namespace char_properties
 
-// 0, 1 or 2 columns for one code point: wide, fullwidth and default-emoji-
-// presentation characters take 2; marks, format characters, variation
-// selectors and Hangul medial and final jamo take 0; ambiguous ones 1.
-inline int char_width(char32_t c) {
-  if (c < 0x7F) return c < 0x20 ? 0 : 1;
-  if (c < char_properties::kEnd) return char_properties::table()[c] & char_properties::kWidthMask;
-  return char_properties::width_beyond_table(c);
-}
-
-// Emoji=Yes of Unicode Technical Standard #51 (digits, '#' and '*' included).
-inline bool is_emoji(char32_t c) {
-  if (c < char_properties::kEnd) return (char_properties::table()[c] & char_properties::kEmojiBit) != 0;
-  return char_properties::emoji_beyond_table(c);
-}
-
-// Both of the above in one lookup.
+// Both properties below in one lookup.
 struct WidthAndEmoji {
   int width;
   bool emoji;
 };
-inline WidthAndEmoji width_and_emoji(char32_t c) {
-  if (c >= 0x7F && c < char_properties::kEnd) {
-    const uint8_t entry = char_properties::table()[c];
-    return {entry & char_properties::kWidthMask, (entry & char_properties::kEmojiBit) != 0};
+
+// The property table at hand, for loops that look up many characters.
+class CharProperties {
+ public:
+  CharProperties() : entries_(char_properties::table()) {}
+
+  // 0, 1 or 2 columns for one code point: wide, fullwidth and default-emoji-
+  // presentation characters take 2; marks, format characters, variation
+  // selectors and Hangul medial and final jamo take 0; ambiguous ones 1.
+  int width(char32_t c) const {
+    if (c < 0x7F) return c < 0x20 ? 0 : 1;
+    if (c < char_properties::kEnd) return entries_[c] & char_properties::kWidthMask;
+    return char_properties::width_beyond_table(c);
   }
-  return {char_width(c), is_emoji(c)};
-}
+  // Emoji=Yes of Unicode Technical Standard #51 (digits, '#' and '*' included).
+  bool emoji(char32_t c) const {
+    if (c < char_properties::kEnd) return (entries_[c] & char_properties::kEmojiBit) != 0;
+    return char_properties::emoji_beyond_table(c);
+  }
+  WidthAndEmoji width_and_emoji(char32_t c) const {
+    if (c >= 0x7F && c < char_properties::kEnd) {
+      const uint8_t entry = entries_[c];
+      return {entry & char_properties::kWidthMask, (entry & char_properties::kEmojiBit) != 0};
+    }
+    return {width(c), emoji(c)};
+  }
+  // The grapheme boundary class, utf8proc's numbering.
+  int boundclass(char32_t c) const {
+    if (c < char_properties::kEnd) return entries_[c] >> char_properties::kBoundClassShift;
+    return char_properties::boundclass_beyond_table(c);
+  }
+
+ private:
+  const uint8_t* entries_;
+};
+
+inline int char_width(char32_t c) { return CharProperties().width(c); }
+inline bool is_emoji(char32_t c) { return CharProperties().emoji(c); }
+inline WidthAndEmoji width_and_emoji(char32_t c) { return CharProperties().width_and_emoji(c); }
 
 // Width of a base code point followed by one or two more, measured as one
 // unit: presentation selectors, flags, zero-width-joiner sequences, skin tone
