@@ -249,3 +249,18 @@ BENCHMARK(BM_Term)->DenseRange(kPlainAscii, kFile)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_LibVTerm)->DenseRange(kPlainAscii, kFile)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ComputeStatistics("max", max_of)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TermMemoryFullHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The repetitions of every benchmark take turns in random order, so that a
+// change of load on a shared machine falls on Mirvol and libvterm alike.
+// Flags given on the command line come later and win.
+int main(int argc, char** argv) {
+  static char interleave[] = "--benchmark_enable_random_interleaving=true";
+  std::vector<char*> args(argv, argv + argc);
+  args.insert(args.begin() + 1, interleave);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
