@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tivask {
 
 namespace {
@@ -18,7 +22,19 @@ std::optional<Invalid> first_invalid(std::string_view text) {
   const std::size_t n = text.size();
   std::size_t i = 0;
   while (i < n) {
-    // Skip ASCII eight bytes at a time: most text is plain.
+    // Skip ASCII many bytes at a time: most text is plain.
+#if defined(__SSE2__)
+    const auto load16 = [&](std::size_t at) {
+      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at));
+    };
+    while (i + 64 <= n) {
+      const __m128i any = _mm_or_si128(_mm_or_si128(load16(i), load16(i + 16)),
+                                       _mm_or_si128(load16(i + 32), load16(i + 48)));
+      if (_mm_movemask_epi8(any) != 0) break;
+      i += 64;
+    }
+    while (i + 16 <= n && _mm_movemask_epi8(load16(i)) == 0) i += 16;
+#endif
     while (i + 8 <= n) {
       uint64_t word;
       std::memcpy(&word, s + i, 8);

@@ -22,6 +22,16 @@ TEST(Utf8, FirstInvalidSequence) {
       {"seventeen bytes!!\xC3\xA9 and more ascii text\xC3", 39},     // cut at the very end
   };
   for (const auto& c : cases) EXPECT_EQ(utf8_error_offset(c.text), c.offset) << c.text;
+  // Long ASCII is skipped in blocks: a bad byte or a valid character at any
+  // place inside or after a block is still found where it is.
+  for (std::size_t at = 0; at < 150; ++at) {
+    std::string text(160, 'a');
+    text[at] = '\xFF';
+    EXPECT_EQ(utf8_error_offset(text), at);
+    text.replace(at, 1, "\xC3\xA9");
+    text += "\xC3";
+    EXPECT_EQ(utf8_error_offset(text), text.size() - 1) << at;
+  }
   EXPECT_EQ(utf8_error_description("ab\xFF"), "invalid utf-8 sequence of 1 bytes from index 2");
   EXPECT_EQ(utf8_error_description("ok\xE4\xB8"), "incomplete utf-8 byte sequence from index 2");
 }
