@@ -31,6 +31,10 @@ void Cell::clear_zerowidth() {
 
 void Cell::set_hyperlink(std::shared_ptr<const Hyperlink> link) {
   if (!link && !(extra && extra->hyperlink)) return;
+  // A record that holds only the link goes whole, without a copy first
+  // when it is shared (the cells printed with it keep it).
+  if (!link && extra->zerowidth.empty() && !extra->inline_link && !extra->underline_color && !extra->image)
+    return extra.reset();
   extra.make_mut().hyperlink = std::move(link);
   drop_empty_extras();
 }

@@ -337,6 +337,23 @@ TEST(Cell, WritingWithAPenSetsTextColoursAndFlagsAndKeepsExtras) {
   }
 }
 
+TEST(Cell, ClearingASharedLinkLeavesTheOtherHoldersAlone) {
+  for (const bool with_colour : {false, true}) {
+    Cell templ;
+    templ.set_hyperlink(std::make_shared<Hyperlink>(Hyperlink{"", "https://x", false}));
+    if (with_colour) templ.set_underline_color(Color::Indexed(3));
+    const Cell printed = templ;
+    templ.set_hyperlink(nullptr);
+    ASSERT_TRUE(printed.extra && printed.extra->hyperlink);
+    EXPECT_EQ(printed.extra->hyperlink->uri, "https://x");
+    EXPECT_EQ(static_cast<bool>(templ.extra), with_colour);
+    if (with_colour) {
+      EXPECT_FALSE(templ.extra->hyperlink);
+      EXPECT_EQ(templ.extra->underline_color, Color::Indexed(3));
+    }
+  }
+}
+
 TEST(Cell, ExtrasAreCopiedOnWrite) {
   Cell a;
   a.push_zerowidth(0x301);
