@@ -419,8 +419,7 @@ bool Term::join_cluster(Row& row, std::size_t col, char32_t ch, int w) {
     if (js.last_joined == 0x200D) {
       g = 2;
     } else {
-      const std::array<char32_t, 2> pair{js.last_joined_emoji, ch};
-      const int r = cluster_width(pair);
+      const int r = cluster_width(js.last_joined_emoji, ch);
       if (r > 2) return false;
       g = std::max(e, r);
     }
@@ -430,8 +429,7 @@ bool Term::join_cluster(Row& row, std::size_t col, char32_t ch, int w) {
   } else {
     const auto* zw = cell.zerowidth();
     if (!js.emoji_joined && !zw) {
-      const std::array<char32_t, 2> pair{cell.c, ch};
-      g = std::max(cluster_width(pair), 1);
+      g = std::max(cluster_width(cell.c, ch), 1);
     } else if (ch == 0x20E3 && zw && zw->size() == 1 && (*zw)[0] == 0xFE0F) {
       const std::array<char32_t, 3> keycap{cell.c, 0xFE0F, 0x20E3};
       g = cluster_width(keycap);

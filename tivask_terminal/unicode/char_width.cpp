@@ -17,10 +17,6 @@ int compute_width(char32_t c) {
   return w < 0 ? 0 : (w > 2 ? 2 : w);
 }
 
-bool is_regional_indicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
-bool is_skin_tone(char32_t c) { return c >= 0x1F3FB && c <= 0x1F3FF; }
-bool is_keycap_base(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'#' || c == U'*'; }
-
 }  // namespace
 
 namespace char_properties {
@@ -50,25 +46,8 @@ int cluster_width(std::span<const char32_t> cluster) {
   const CharProperties props;
   const char32_t base = cluster[0];
   int width = props.width(base);
-  for (std::size_t i = 1; i < cluster.size(); ++i) {
-    const char32_t c = cluster[i];
-    const char32_t prev = cluster[i - 1];
-    if (c == 0xFE0F) {
-      if (props.emoji(prev)) width = 2;
-    } else if (c == 0xFE0E) {
-      if (props.emoji(prev)) width = 1;
-    } else if (c == 0x20E3) {
-      if (is_keycap_base(base)) width = 2;
-    } else if (prev == 0x200D && props.emoji(c)) {
-      width = 2;  // a joined emoji sequence is one emoji wide
-    } else if (is_regional_indicator(prev) && is_regional_indicator(c) && i == 1) {
-      width = 2;
-    } else if (is_skin_tone(c) && props.emoji(prev)) {
-      width = 2;
-    } else {
-      width += props.width(c);
-    }
-  }
+  for (std::size_t i = 1; i < cluster.size(); ++i)
+    width = cluster_width_step(props, width, base, cluster[i - 1], cluster[i], i == 1);
   return width;
 }
 

@@ -76,6 +76,26 @@ inline WidthAndEmoji width_and_emoji(char32_t c) { return CharProperties().width
 // modifiers and keycaps. Two unrelated characters add up.
 int cluster_width(std::span<const char32_t> cluster);
 
+// One step of cluster_width(): the width so far with `c` added after `prev`;
+// `second` tells whether `c` is the cluster's second code point.
+inline int cluster_width_step(const CharProperties& props, int width, char32_t base, char32_t prev, char32_t c,
+                              bool second) {
+  const auto regional_indicator = [](char32_t x) { return x >= 0x1F1E6 && x <= 0x1F1FF; };
+  if (c == 0xFE0F) return props.emoji(prev) ? 2 : width;
+  if (c == 0xFE0E) return props.emoji(prev) ? 1 : width;
+  if (c == 0x20E3) return (base >= U'0' && base <= U'9') || base == U'#' || base == U'*' ? 2 : width;
+  if (prev == 0x200D && props.emoji(c)) return 2;  // a joined emoji sequence is one emoji wide
+  if (second && regional_indicator(prev) && regional_indicator(c)) return 2;
+  if (c >= 0x1F3FB && c <= 0x1F3FF && props.emoji(prev)) return 2;  // a skin tone modifier
+  return width + props.width(c);
+}
+
+// cluster_width() of two code points, inline for the joining of emoji.
+inline int cluster_width(char32_t base, char32_t next) {
+  const CharProperties props;
+  return cluster_width_step(props, props.width(base), base, base, next, true);
+}
+
 // Extended grapheme cluster segmentation (UAX #29), fed one code point at a time.
 class GraphemeSegmenter {
  public:
