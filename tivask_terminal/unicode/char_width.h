@@ -26,7 +26,7 @@ bool emoji_beyond_table(char32_t c);
 int boundclass_beyond_table(char32_t c);
 }  // namespace char_properties
 
-// Both properties below in one lookup.
+// A code point's width and Emoji property, from one lookup.
 struct WidthAndEmoji {
   int width;
   bool emoji;
@@ -69,7 +69,6 @@ class CharProperties {
 
 inline int char_width(char32_t c) { return CharProperties().width(c); }
 inline bool is_emoji(char32_t c) { return CharProperties().emoji(c); }
-inline WidthAndEmoji width_and_emoji(char32_t c) { return CharProperties().width_and_emoji(c); }
 
 // Width of a base code point followed by one or two more, measured as one
 // unit: presentation selectors, flags, zero-width-joiner sequences, skin tone
