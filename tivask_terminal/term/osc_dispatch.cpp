@@ -86,7 +86,7 @@ void Term::osc_dispatch(const Params& params, bool bel_terminated) {
       }
       title = joined;
     }
-    set_title(std::string(trim_unicode_whitespace(title)));
+    set_title(trim_unicode_whitespace(title));
     return;
   }
   if (p0 == "4" && n >= 3 && n % 2 == 1) {

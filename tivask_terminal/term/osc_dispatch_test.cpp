@@ -39,6 +39,14 @@ TEST(OscDispatch, Titles) {
     h.feed(c.seq);
     EXPECT_EQ(h.term.title(), c.title) << c.seq + 1;
   }
+  // Each new title replaces the whole of the one before, and each is sent.
+  TermHarness h;
+  h.feed("\x1b]0;a much longer first title\x07\x1b]2;short\x07\x1b]0;\x07");
+  EXPECT_EQ(h.term.title(), "");
+  std::vector<std::string> sent;
+  for (const TerminalEvent& e : h.events())
+    if (const auto* title = std::get_if<event::Title>(&e)) sent.push_back(title->text);
+  EXPECT_EQ(sent, (std::vector<std::string>{"a much longer first title", "short", ""}));
 }
 
 TEST(OscDispatch, PaletteAndDynamicColours) {

@@ -244,7 +244,7 @@ class Term {
 
   // Reports and requests towards the view.
   void osc_dispatch(const std::vector<std::string_view>& params, bool bel_terminated);
-  void set_title(std::optional<std::string> title);
+  void set_title(std::optional<std::string_view> title);
   void set_cursor_style(std::optional<CursorStyle> style);
   void set_cursor_shape(CursorShape shape);
   void report_device_attributes(std::optional<uint8_t> intermediate);

@@ -66,21 +66,28 @@ std::shared_ptr<const Hyperlink> make_hyperlink(std::optional<std::string> id, s
     link->id = std::move(*id);
     link->id_from_program = true;
   } else {
-    link->id = fmt::format("{}_tivask", g_anonymous_link_counter.fetch_add(1, std::memory_order_relaxed));
+    link->id = std::to_string(g_anonymous_link_counter.fetch_add(1, std::memory_order_relaxed)).append("_tivask");
   }
   link->uri = std::move(uri);
   return link;
 }
 
-void Term::set_title(std::optional<std::string> title) {
-  // Image requests arrive in the stream as titles.
-  if (title && graphics::run_image_title(*this, *title)) return;
-  title_ = std::move(title);
-  if (title_) {
-    send_event(event::Title{*title_});
-  } else {
+void Term::set_title(std::optional<std::string_view> title) {
+  if (!title) {
+    title_.reset();
     send_event(event::ResetTitle{});
+    return;
   }
+  // Image requests arrive in the stream as titles.
+  if (graphics::run_image_title(*this, *title)) return;
+  // Assigned in place: a shell that sets the title at every prompt reuses
+  // the storage.
+  if (title_) {
+    title_->assign(*title);
+  } else {
+    title_.emplace(*title);
+  }
+  send_event(event::Title{*title_});
 }
 
 void Term::set_cursor_style(std::optional<CursorStyle> style) {

@@ -38,15 +38,25 @@ bool utf8_continues(const uint8_t* buf, uint8_t len, uint8_t b) {
 }
 
 // The character whose lead byte `b` is followed by `p`, when it lies whole
-// before `end`: its bytes after the lead, 0 otherwise.
+// before `end`: its bytes after the lead, 0 otherwise. With every byte after
+// the lead a continuation byte, the forbidden second bytes (overlong forms,
+// surrogates, past U+10FFFF) are exactly the decoded values out of range.
 [[gnu::always_inline]] inline uint8_t decode_whole(uint8_t b, const uint8_t* p, const uint8_t* end, char32_t& c) {
-  const uint8_t need = utf8_needed(b);
-  if (need == 0 || end - p < need || !utf8_continues(&b, 1, p[0]) || (need >= 2 && (p[1] & 0xC0) != 0x80) ||
-      (need >= 3 && (p[2] & 0xC0) != 0x80))
-    return 0;
-  c = b & (0x3F >> need);
-  for (uint8_t k = 0; k < need; ++k) c = (c << 6) | (p[k] & 0x3F);
-  return need;
+  const auto cont = [p](int k) { return (p[k] & 0xC0) == 0x80; };
+  const auto bits = [p](int k) { return static_cast<char32_t>(p[k] & 0x3F); };
+  if (b < 0xE0) {
+    if (b < 0xC2 || end - p < 1 || !cont(0)) return 0;
+    c = (static_cast<char32_t>(b & 0x1F) << 6) | bits(0);
+    return 1;
+  }
+  if (b < 0xF0) {
+    if (end - p < 2 || !cont(0) || !cont(1)) return 0;
+    c = (static_cast<char32_t>(b & 0x0F) << 12) | (bits(0) << 6) | bits(1);
+    return c >= 0x800 && (c < 0xD800 || c > 0xDFFF) ? 2 : 0;
+  }
+  if (b > 0xF4 || end - p < 3 || !cont(0) || !cont(1) || !cont(2)) return 0;
+  c = (static_cast<char32_t>(b & 0x07) << 18) | (bits(0) << 12) | (bits(1) << 6) | bits(2);
+  return c >= 0x10000 && c <= 0x10FFFF ? 3 : 0;
 }
 
 // Printable runs and string payloads are long: they are scanned sixteen or

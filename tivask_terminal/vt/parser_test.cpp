@@ -274,6 +274,32 @@ TEST(Parser, RandomRunsGiveTheSameCharactersAsBytes) {
   }
 }
 
+// Every lead byte with the second bytes at the edges of the allowed ranges
+// (overlong forms, surrogates, the end of Unicode), decoded whole against the
+// byte-by-byte decoder.
+TEST(Parser, EveryLeadByteDecodesWholeAsByteByByte) {
+  const uint8_t seconds[] = {0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0};
+  const char* const tails[] = {"", "\x80", "\xbf\xbf", "\x80\x80 ", "\xbf\xbf\xbf"};
+  for (int lead = 0x80; lead <= 0xFF; ++lead) {
+    for (uint8_t second : seconds) {
+      for (const char* tail : tails) {
+        const std::string input = std::string{static_cast<char>(lead), static_cast<char>(second)} + tail + "\xce\xb1";
+        SCOPED_TRACE(::testing::PrintToString(input));
+        Parser reference_parser;
+        Recorder reference;
+        for (char ch : input) reference_parser.advance(reference, std::string_view(&ch, 1));
+        expect_same_calls_cut_at<RunRecorder>(input, input.size(), reference);
+        // After a character beyond ASCII the same bytes decode inside a run.
+        const std::string in_run = "\xce\xb1" + input;
+        Parser run_reference_parser;
+        Recorder run_reference;
+        for (char ch : in_run) run_reference_parser.advance(run_reference, std::string_view(&ch, 1));
+        expect_same_calls_cut_at<RunRecorder>(in_run, in_run.size(), run_reference);
+      }
+    }
+  }
+}
+
 TEST(Parser, C1CodePointsAreExecutedNotPrinted) {
   Parser parser;
   Recorder r;
