@@ -283,18 +283,15 @@ TEST(Parser, EveryLeadByteDecodesWholeAsByteByByte) {
   for (int lead = 0x80; lead <= 0xFF; ++lead) {
     for (uint8_t second : seconds) {
       for (const char* tail : tails) {
-        const std::string input = std::string{static_cast<char>(lead), static_cast<char>(second)} + tail + "\xce\xb1";
-        SCOPED_TRACE(::testing::PrintToString(input));
-        Parser reference_parser;
-        Recorder reference;
-        for (char ch : input) reference_parser.advance(reference, std::string_view(&ch, 1));
-        expect_same_calls_cut_at<RunRecorder>(input, input.size(), reference);
-        // After a character beyond ASCII the same bytes decode inside a run.
-        const std::string in_run = "\xce\xb1" + input;
-        Parser run_reference_parser;
-        Recorder run_reference;
-        for (char ch : in_run) run_reference_parser.advance(run_reference, std::string_view(&ch, 1));
-        expect_same_calls_cut_at<RunRecorder>(in_run, in_run.size(), run_reference);
+        const std::string bytes = std::string{static_cast<char>(lead), static_cast<char>(second)} + tail + "\xce\xb1";
+        // Alone, and after a character beyond ASCII (decoded inside a run).
+        for (const std::string& input : {bytes, "\xce\xb1" + bytes}) {
+          SCOPED_TRACE(::testing::PrintToString(input));
+          Parser reference_parser;
+          Recorder reference;
+          for (char ch : input) reference_parser.advance(reference, std::string_view(&ch, 1));
+          expect_same_calls_cut_at<RunRecorder>(input, input.size(), reference);
+        }
       }
     }
   }
