@@ -334,7 +334,9 @@ class Term {
   };
   PlacedRun place_run(std::u32string_view run);
   void place_char(char32_t c, int width);
+  struct ZeroWidthMemo;
   void push_zero_width(Cell& cell, char32_t c);
+  void push_zero_width_missed(Cell& cell, char32_t c, ZeroWidthMemo* set);
   bool try_join_cluster(char32_t c, int width);
   // Joins `c` to the cluster in column `col` of the cursor's row.
   [[gnu::noinline]] bool join_cluster(Row& row, std::size_t col, char32_t c, int width);

@@ -63,19 +63,13 @@ void Term::split_wide_pair_at(std::size_t col) {
   }
 }
 
-void Term::push_zero_width(Cell& cell, char32_t c) {
-  static const CellExtras kNone;
-  const CellExtras& cur = cell.extra ? *cell.extra.get() : kNone;
-  const std::size_t n = cur.zerowidth.size();
-  // Endless combining characters must not grow a cell without bound.
-  if (n >= kMaxZeroWidthPerCell) return;
-  if (cur.image || cur.inline_link) return cell.push_zerowidth(c);
-  // Text repeats the same accents and emoji sequences; cells with equal
-  // extras share one record (it is copy-on-write), which spares an
-  // allocation per cell. The memo finds the record for the cell's record
-  // plus `c` without comparing contents; it holds both records, so neither
-  // changes meanwhile.
-  // Two ways per set, the more recent first.
+// Text repeats the same accents and emoji sequences; cells with equal extras
+// share one record (it is copy-on-write), which spares an allocation per
+// cell. The memo finds the record for the cell's record plus `c` without
+// comparing contents; it holds both records, so neither changes meanwhile.
+// Two ways per set, the more recent first. A record the memo holds as a base
+// passed the checks of push_zero_width_missed(), and cannot have changed.
+inline void Term::push_zero_width(Cell& cell, char32_t c) {
   const std::uintptr_t key = (reinterpret_cast<std::uintptr_t>(cell.extra.get()) >> 4) ^ c;
   static_assert(std::tuple_size_v<decltype(zero_width_memo_)> == 128);
   ZeroWidthMemo* set = &zero_width_memo_[((key * 0x9E3779B97F4A7C15ULL) >> 58) * 2];
@@ -87,6 +81,16 @@ void Term::push_zero_width(Cell& cell, char32_t c) {
       return;
     }
   }
+  push_zero_width_missed(cell, c, set);
+}
+
+void Term::push_zero_width_missed(Cell& cell, char32_t c, ZeroWidthMemo* set) {
+  static const CellExtras kNone;
+  const CellExtras& cur = cell.extra ? *cell.extra.get() : kNone;
+  const std::size_t n = cur.zerowidth.size();
+  // Endless combining characters must not grow a cell without bound.
+  if (n >= kMaxZeroWidthPerCell) return;
+  if (cur.image || cur.inline_link) return cell.push_zerowidth(c);
   set[1] = std::move(set[0]);
   ZeroWidthMemo& memo = set[0];
   memo.base = cell.extra;
