@@ -84,55 +84,30 @@ constexpr bool break_between(int lbc, int tbc) {
   return true;  // GB999
 }
 
-constexpr int kBoundClasses = UTF8PROC_BOUNDCLASS_E_ZWG + 1;
-constexpr auto kBreaks = [] {
-  std::array<std::array<bool, kBoundClasses>, kBoundClasses> breaks{};
-  for (int l = 0; l < kBoundClasses; ++l)
-    for (int t = 0; t < kBoundClasses; ++t) breaks[l][t] = break_between(l, t);
-  return breaks;
-}();
+static_assert(UTF8PROC_BOUNDCLASS_START == 0 && UTF8PROC_BOUNDCLASS_E_ZWG + 1 == grapheme::kClasses,
+              "the step table covers utf8proc's boundary classes");
+
+// The state after a code point of class `tbc`: the class, folded as utf8proc
+// folds it: an emoji with its extends (and a joiner after them), and a
+// second regional indicator as Other so that a third one breaks.
+constexpr uint8_t state_after(int state, int tbc) {
+  if (state == tbc && tbc == UTF8PROC_BOUNDCLASS_REGIONAL_INDICATOR) return UTF8PROC_BOUNDCLASS_OTHER;
+  if (state == UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC) {
+    if (tbc == UTF8PROC_BOUNDCLASS_EXTEND) return UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC;
+    if (tbc == UTF8PROC_BOUNDCLASS_ZWJ) return UTF8PROC_BOUNDCLASS_E_ZWG;
+  }
+  return static_cast<uint8_t>(tbc);
+}
 
 }  // namespace
 
-// The state is the class of the last code point, folded as utf8proc folds
-// it: an emoji with its extends (and a joiner after them), and a second
-// regional indicator as Other so that a third one breaks. Only the new code
-// point's class is looked up.
-bool GraphemeSegmenter::step(char32_t c, int32_t& state) const {
-  const CharProperties props;
-  const int tbc = props.boundclass(c);
-  if (state == UTF8PROC_BOUNDCLASS_START) state = props.boundclass(last_);
-  const bool boundary = kBreaks[state][tbc];
-  if (state == tbc && tbc == UTF8PROC_BOUNDCLASS_REGIONAL_INDICATOR) {
-    state = UTF8PROC_BOUNDCLASS_OTHER;
-  } else if (state == UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC) {
-    state = tbc == UTF8PROC_BOUNDCLASS_EXTEND ? UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC
-            : tbc == UTF8PROC_BOUNDCLASS_ZWJ  ? UTF8PROC_BOUNDCLASS_E_ZWG
-                                              : tbc;
-  } else {
-    state = tbc;
-  }
-  return boundary;
-}
-
-bool GraphemeSegmenter::push(char32_t c) {
-  if (!started_) {
-    started_ = true;
-    last_ = c;
-    return true;
-  }
-  const bool boundary = step(c, state_);
-  last_ = c;
-  return boundary;
-}
-
-bool GraphemeSegmenter::extend(char32_t c) {
-  if (!started_) return false;
-  int32_t state = state_;
-  if (step(c, state)) return false;
-  state_ = state;
-  last_ = c;
-  return true;
-}
+namespace grapheme {
+constexpr std::array<std::array<Step, kClasses>, kClasses> kSteps = [] {
+  std::array<std::array<Step, kClasses>, kClasses> steps{};
+  for (int l = 0; l < kClasses; ++l)
+    for (int t = 0; t < kClasses; ++t) steps[l][t] = Step{break_between(l, t), state_after(l, t)};
+  return steps;
+}();
+}  // namespace grapheme
 
 }  // namespace tivask::terminal

@@ -2,6 +2,7 @@
 // Display widths of characters and short grapheme clusters as a terminal lays
 // them out, and the Emoji property.
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -96,19 +97,54 @@ inline int cluster_width(char32_t base, char32_t next) {
 }
 
 // Extended grapheme cluster segmentation (UAX #29), fed one code point at a time.
+namespace grapheme {
+// utf8proc's boundary classes, 0 (the start of text) to 20.
+constexpr int kClasses = 21;
+// Whether a boundary comes between a state (the class of the code point
+// before, folded for emoji and regional indicators) and a code point's
+// class, and the state after it.
+struct Step {
+  bool boundary;
+  uint8_t next;
+};
+extern const std::array<std::array<Step, kClasses>, kClasses> kSteps;
+}  // namespace grapheme
+
 class GraphemeSegmenter {
  public:
   GraphemeSegmenter() = default;
   explicit GraphemeSegmenter(char32_t first) : last_(first), started_(true) {}
 
   // Moves past `c`; returns whether there was a boundary before it.
-  bool push(char32_t c);
+  bool push(char32_t c) {
+    if (!started_) {
+      started_ = true;
+      last_ = c;
+      return true;
+    }
+    const grapheme::Step step = step_to(c);
+    state_ = step.next;
+    last_ = c;
+    return step.boundary;
+  }
   // Moves past `c` if it continues the cluster; returns whether it did.
-  bool extend(char32_t c);
+  bool extend(char32_t c) {
+    if (!started_) return false;
+    const grapheme::Step step = step_to(c);
+    if (step.boundary) return false;
+    state_ = step.next;
+    last_ = c;
+    return true;
+  }
 
  private:
-  // Whether there is a boundary before `c`; moves `state` past it.
-  bool step(char32_t c, int32_t& state) const;
+  // Only the new code point's class is looked up; the state stands for the
+  // ones before (the first code point's class is looked up when it is left).
+  grapheme::Step step_to(char32_t c) const {
+    const CharProperties props;
+    const int state = state_ == 0 ? props.boundclass(last_) : state_;
+    return grapheme::kSteps[state][props.boundclass(c)];
+  }
 
   int32_t state_ = 0;
   char32_t last_ = 0;
