@@ -96,7 +96,6 @@ inline int cluster_width(char32_t base, char32_t next) {
   return cluster_width_step(props, props.width(base), base, base, next, true);
 }
 
-// Extended grapheme cluster segmentation (UAX #29), fed one code point at a time.
 namespace grapheme {
 // utf8proc's boundary classes, 0 (the start of text) to 20.
 constexpr int kClasses = 21;
@@ -110,6 +109,7 @@ struct Step {
 extern const std::array<std::array<Step, kClasses>, kClasses> kSteps;
 }  // namespace grapheme
 
+// Extended grapheme cluster segmentation (UAX #29), fed one code point at a time.
 class GraphemeSegmenter {
  public:
   GraphemeSegmenter() = default;
