@@ -17,16 +17,22 @@ void Row::reset(const Cell& templ) {
     // Extras are dropped before any blank is written: dropping one is an
     // atomic operation, which waits for every store before it, and the
     // stores to a row recycled from the far end of the history are slow.
-    uintptr_t extras = 0;  // any address: cheaper to gather than a flag
-#pragma GCC unroll 4
-    for (std::size_t i = 0; i < n; ++i) extras |= reinterpret_cast<uintptr_t>(cells[i].extra.get());
+    // Four cells at a time are looked at together (any address: cheaper to
+    // gather than a flag); most have none.
+    const auto extras_at = [cells](std::size_t i) { return reinterpret_cast<uintptr_t>(cells[i].extra.get()); };
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+      if ((extras_at(i) | extras_at(i + 1) | extras_at(i + 2) | extras_at(i + 3)) != 0)
+        for (std::size_t k = i; k < i + 4; ++k) cells[k].extra.reset();
+    }
+    for (; i < n; ++i) cells[i].extra.reset();
     // The cells past `occ` hold no extras; reading them here brings the
     // whole row in with the rest, so printing into it does not wait for
     // each line.
-    for (std::size_t i = n, size = cells_.size(); i < size; i += 2)
-      extras |= reinterpret_cast<uintptr_t>(cells[i].extra.get());
-    if (extras != 0)
-      for (std::size_t i = 0; i < n; ++i) cells[i].extra.reset();
+    uintptr_t rest = 0;
+    for (std::size_t j = n, size = cells_.size(); j < size; j += 2) rest |= extras_at(j);
+    if (rest != 0)
+      for (std::size_t j = n, size = cells_.size(); j < size; ++j) cells[j].extra.reset();
     may_have_extras_ = false;
   }
   assert(std::none_of(cells_.begin(), cells_.end(), [](const Cell& c) { return static_cast<bool>(c.extra); }));
