@@ -342,8 +342,7 @@ Term::PlacedRun Term::place_run(std::u32string_view run) {
       if (dec_graphics) c = map_charset(c);
     } else {
       if (c < 0xA0 || joining) break;
-      const auto [width, emoji] = props.width_and_emoji(c);
-      w = width;
+      w = props.width(c);
       if (w == 0) {
         if (props.emoji(join_candidate)) {
           if (join(c, w)) continue;
@@ -359,7 +358,7 @@ Term::PlacedRun Term::place_run(std::u32string_view run) {
         continue;
       }
       // An emoji beyond the first plane may join the emoji before it.
-      if (c > 0xFFFF && emoji && props.emoji(join_candidate)) {
+      if (c > 0xFFFF && props.emoji(c) && props.emoji(join_candidate)) {
         if (join(c, w)) continue;
         return {i + 1, false};
       }

@@ -27,12 +27,6 @@ bool emoji_beyond_table(char32_t c);
 int boundclass_beyond_table(char32_t c);
 }  // namespace char_properties
 
-// A code point's width and Emoji property, from one lookup.
-struct WidthAndEmoji {
-  int width;
-  bool emoji;
-};
-
 // The property table at hand, for loops that look up many characters.
 class CharProperties {
  public:
@@ -50,13 +44,6 @@ class CharProperties {
   bool emoji(char32_t c) const {
     if (c < char_properties::kEnd) return (entries_[c] & char_properties::kEmojiBit) != 0;
     return char_properties::emoji_beyond_table(c);
-  }
-  WidthAndEmoji width_and_emoji(char32_t c) const {
-    if (c >= 0x7F && c < char_properties::kEnd) {
-      const uint8_t entry = entries_[c];
-      return {entry & char_properties::kWidthMask, (entry & char_properties::kEmojiBit) != 0};
-    }
-    return {width(c), emoji(c)};
   }
   // The grapheme boundary class, utf8proc's numbering.
   int boundclass(char32_t c) const {
