@@ -334,7 +334,45 @@ Term::PlacedRun Term::place_run(std::u32string_view run) {
     blank_from = std::max(blank_from, col + 2);
     return cur.point.line == line && cur.point.column.value == col && !cur.pending_wrap;
   };
+  // Without a charset to map or template extras, characters going into
+  // cells never written take a tighter loop, with its state in registers;
+  // whatever else may happen goes to the full loop below.
+  const bool plain = !dec_graphics && !template_extra;
   for (; i < run.size(); ++i) {
+    if (plain && !joining && col >= blank_from) {
+      std::size_t j = i, k = col;
+      char32_t last = join_candidate;
+      for (; j < run.size(); ++j) {
+        const char32_t c = run[j];
+        if (c < 0x7F) {
+          if (c < 0x20 || k + 1 >= cols) break;
+          cells[k].write(narrow, c);
+          k += 1;
+        } else {
+          if (c < 0xA0 || c >= char_properties::kEnd) break;
+          const int w = props.width(c);
+          // Zero-width characters and emoji that may join the one before
+          // go the full way.
+          if (w == 0 || (c > 0xFFFF && props.emoji(c) && props.emoji(last)) || k + static_cast<std::size_t>(w) >= cols)
+            break;
+          if (w == 1) {
+            cells[k].write(narrow, c);
+          } else {
+            cells[k].write(wide, c);
+            cells[k + 1].write(spacer, U' ');
+          }
+          k += static_cast<std::size_t>(w);
+        }
+        last = c;
+      }
+      if (j != i) {
+        i = j;
+        col = k;
+        join_candidate = last;
+        placed_last = true;
+        if (i == run.size()) break;
+      }
+    }
     char32_t c = run[i];
     int w = 1;
     if (c < 0x7F) {
