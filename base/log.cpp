@@ -5,14 +5,9 @@
 namespace tivask::log {
 
 namespace {
-std::atomic<LogLevel> g_max_level{LogLevel::off};
 std::atomic<Logger*> g_logger{nullptr};
 std::mutex g_install_mutex;
 }  // namespace
-
-LogLevel max_level() { return g_max_level.load(std::memory_order_relaxed); }
-
-void set_max_level(LogLevel level) { g_max_level.store(level, std::memory_order_relaxed); }
 
 bool install(std::unique_ptr<Logger> logger) {
   // A concurrent installer waits for the first one to finish, then fails.

@@ -32,9 +32,15 @@ class Logger {
 
 namespace log {
 
+namespace detail {
+// Read at every call site (some on the terminal's per-line path): inline, so
+// a disabled record costs a load and a compare.
+inline std::atomic<LogLevel> g_max_level{LogLevel::off};
+}  // namespace detail
+
 // The level below which call sites do not even format their message.
-LogLevel max_level();
-void set_max_level(LogLevel level);
+inline LogLevel max_level() { return detail::g_max_level.load(std::memory_order_relaxed); }
+inline void set_max_level(LogLevel level) { detail::g_max_level.store(level, std::memory_order_relaxed); }
 
 inline bool enabled(LogLevel level) {
   return level != LogLevel::off && static_cast<int>(level) <= static_cast<int>(max_level());

@@ -379,9 +379,19 @@ Term::PlacedRun Term::place_run(std::u32string_view run) {
       if (c < 0x20) break;
       if (dec_graphics) c = map_charset(c);
     } else {
-      if (c < 0xA0 || joining) break;
+      if (c < 0xA0) break;
       w = props.width(c);
-      if (w == 0) {
+      if (joining) {
+        // A cluster being joined goes on with a zero-width character or an
+        // emoji (a joined one left the cursor just past the cluster; one
+        // from before this batch only if the cursor is still there); any
+        // other character starts a cell of its own.
+        if (i == 0 && !just_printed) break;
+        if (w == 0 || props.emoji(c)) {
+          if (join(c, w)) continue;
+          return {i + 1, false};
+        }
+      } else if (w == 0) {
         if (props.emoji(join_candidate)) {
           if (join(c, w)) continue;
           return {i + 1, false};
