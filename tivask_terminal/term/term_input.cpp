@@ -322,7 +322,9 @@ Term::PlacedRun Term::place_run(std::u32string_view run) {
   // What input() does with a character that may join the emoji printed just
   // before it (try_join_cluster() would find nothing else to refuse). The
   // batch goes on after a join that left the cursor where it was.
-  const auto join = [&](char32_t c, int w) {
+  // Inline at each use: as a call, with the loop's state reached through
+  // its captures, it cost a quarter of a join.
+  const auto join = [&](char32_t c, int w) __attribute__((always_inline)) {
     finish();
     finished = i + 1;
     if (!join_cluster(row, cell_before(row, col, false), c, w)) {
