@@ -275,9 +275,9 @@ void Term::input_run(std::u32string_view run) {
 // Places the leading characters of `run` that input() would place without
 // wrapping, inserting or splitting a double-width pair, in one loop that
 // keeps the row and column at hand; combining characters go onto the cell
-// before, and a character that may join an emoji cluster ends the batch
-// through the joining proper. Returns how many it took, and whether the next
-// one needs the general path.
+// before, and a character that may join an emoji cluster goes through the
+// joining proper (the batch ends only when that moved the cursor). Returns
+// how many it took, and whether the next one needs the general path.
 Term::PlacedRun Term::place_run(std::u32string_view run) {
   Cursor& cur = grid_.cursor;
   if (cur.pending_wrap || any(mode_, TermMode::INSERT)) return {0, true};
